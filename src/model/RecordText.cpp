@@ -79,6 +79,11 @@ RecordText &RecordText::add(const char *label, const std::optional<QByteArray> &
     return addText(label, value ? QStringLiteral("<%1 bytes>").arg(value->size()) : nullText());
 }
 
+RecordText &RecordText::add(const char *label, const std::optional<QChar> &value)
+{
+    return addText(label, value ? QString(*value) : nullText());
+}
+
 RecordText &RecordText::add(const char *label, const platform::Object *value)
 {
     return addText(label, value ? value->toString() : nullText());

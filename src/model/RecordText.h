@@ -3,6 +3,7 @@
 #include "model/IEntity.h"
 
 #include <QByteArray>
+#include <QChar>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -31,6 +32,7 @@ public:
     RecordText &add(const char *label, const std::optional<QDate> &value);
     RecordText &add(const char *label, const std::optional<QTime> &value);
     RecordText &add(const char *label, const std::optional<QByteArray> &value);
+    RecordText &add(const char *label, const std::optional<QChar> &value);
     RecordText &add(const char *label, const platform::Object *value);
 
     template<typename T>
