@@ -1,15 +1,220 @@
 #include "core/RecordRegistry.h"
 
 #include "core/RegistryIndexing.h"
+#include "model/CodedFlaggedLookup.h"
+#include "model/FlaggedLookupA.h"
+#include "model/FlaggedLookupB.h"
+#include "model/FlaggedLookupC.h"
+#include "model/FlaggedLookupD.h"
+#include "model/FlaggedLookupE.h"
+#include "model/FlaggedLookupF.h"
+#include "model/SimpleLookupA.h"
+#include "model/SimpleLookupB.h"
 #include "platform/base/EventAdmin.h"
+#include "platform/base/Logger.h"
+
+#include <log4cxx/logger.h>
 
 namespace quillmere {
+
+namespace {
+
+const log4cxx::LoggerPtr &log()
+{
+    static const auto logger = platform::logger("quillmere.RecordRegistry");
+    return logger;
+}
+
+// The held record that a loaded record's reference names, or nullptr (with a
+// warning) when the reference has no id or names a record that is not held.
+template<typename R>
+std::shared_ptr<R> resolved(const std::shared_ptr<R> &reference, const RecordIdMap<R> &held,
+    const char *ownerClass, int32_t ownerId, const char *field, bool required)
+{
+    if (!reference) {
+        if (required)
+            LOG4CXX_WARN(log(), ownerClass << " " << ownerId << " has no " << field);
+        return nullptr;
+    }
+    const std::optional<int32_t> id = reference->getId();
+    if (id) {
+        const auto found = held.find(*id);
+        if (found != held.end())
+            return found->second;
+        LOG4CXX_WARN(log(),
+            ownerClass << " " << ownerId << ": the " << field << " " << *id
+                       << " is not held; the reference is dropped");
+    } else {
+        LOG4CXX_WARN(log(),
+            ownerClass << " " << ownerId << ": the " << field
+                       << " has no id; the reference is dropped");
+    }
+    return nullptr;
+}
+
+} // namespace
 
 RecordRegistry::RecordRegistry(platform::EventAdmin &eventAdmin)
     : m_eventAdmin(eventAdmin)
 { }
 
 RecordRegistry::~RecordRegistry() = default;
+
+template<typename T>
+void RecordRegistry::loadTable(Table<T> &table, RecordList<T> list, const char *className)
+{
+    RegistryIndexing::requireLoadable(list, className);
+    indexTable(table, std::move(list), className);
+}
+
+template<typename T>
+void RecordRegistry::indexTable(Table<T> &table, RecordList<T> list, const char *className)
+{
+    table.list = std::move(list);
+    for (const int32_t id : RegistryIndexing::index(table.ids, *table.list))
+        LOG4CXX_WARN(log(), className << " " << id << " is loaded twice; the later one is indexed");
+}
+
+template<typename T>
+void RecordRegistry::applyTableChanges(Table<T> &table, const Records<T> &added,
+    const Records<T> &removed, const char *className, const char *topic)
+{
+    RegistryIndexing::applyChanges(*table.list, table.ids, added, removed, className);
+    publish(topic);
+}
+
+template<typename T>
+void RecordRegistry::addToTable(
+    Table<T> &table, const std::shared_ptr<T> &record, const char *className, const char *topic)
+{
+    RegistryIndexing::add(*table.list, table.ids, record, className);
+    publishChange(topic, ACTION_ADDED, record);
+}
+
+template<typename T>
+void RecordRegistry::removeFromTable(
+    Table<T> &table, const std::shared_ptr<T> &record, const char *className, const char *topic)
+{
+    RegistryIndexing::remove(*table.list, table.ids, record, className);
+    publishChange(topic, ACTION_REMOVED, record);
+}
+
+template<typename T>
+void RecordRegistry::updateInTable(
+    Table<T> &table, const std::shared_ptr<T> &record, const char *className, const char *topic)
+{
+    RegistryIndexing::requireId(record, className);
+    const std::shared_ptr<T> stored = record->copy();
+    RegistryIndexing::replace(*table.list, table.ids, stored, className);
+    publishChange(topic, ACTION_CHANGED, stored);
+}
+
+void RecordRegistry::loadFlaggedLookupFList(RecordList<FlaggedLookupF> list)
+{
+    loadTable(m_flaggedLookupF, std::move(list), "FlaggedLookupF");
+}
+
+void RecordRegistry::loadFlaggedLookupCList(RecordList<FlaggedLookupC> list)
+{
+    loadTable(m_flaggedLookupC, std::move(list), "FlaggedLookupC");
+}
+
+void RecordRegistry::applyFlaggedLookupCChanges(
+    const Records<FlaggedLookupC> &added, const Records<FlaggedLookupC> &removed)
+{
+    applyTableChanges(m_flaggedLookupC, added, removed, "FlaggedLookupC", TOPIC_FLAGGED_LOOKUP_C);
+}
+
+void RecordRegistry::loadFlaggedLookupDList(RecordList<FlaggedLookupD> list)
+{
+    loadTable(m_flaggedLookupD, std::move(list), "FlaggedLookupD");
+}
+
+void RecordRegistry::applyFlaggedLookupDChanges(
+    const Records<FlaggedLookupD> &added, const Records<FlaggedLookupD> &removed)
+{
+    applyTableChanges(m_flaggedLookupD, added, removed, "FlaggedLookupD", TOPIC_FLAGGED_LOOKUP_D);
+}
+
+void RecordRegistry::loadFlaggedLookupEList(RecordList<FlaggedLookupE> list)
+{
+    loadTable(m_flaggedLookupE, std::move(list), "FlaggedLookupE");
+}
+
+void RecordRegistry::applyFlaggedLookupEChanges(
+    const Records<FlaggedLookupE> &added, const Records<FlaggedLookupE> &removed)
+{
+    applyTableChanges(m_flaggedLookupE, added, removed, "FlaggedLookupE", TOPIC_FLAGGED_LOOKUP_E);
+}
+
+void RecordRegistry::loadFlaggedLookupAList(RecordList<FlaggedLookupA> list)
+{
+    loadTable(m_flaggedLookupA, std::move(list), "FlaggedLookupA");
+}
+
+void RecordRegistry::applyFlaggedLookupAChanges(
+    const Records<FlaggedLookupA> &added, const Records<FlaggedLookupA> &removed)
+{
+    applyTableChanges(m_flaggedLookupA, added, removed, "FlaggedLookupA", TOPIC_FLAGGED_LOOKUP_A);
+}
+
+void RecordRegistry::loadCodedFlaggedLookupList(RecordList<CodedFlaggedLookup> list)
+{
+    loadTable(m_codedFlaggedLookup, std::move(list), "CodedFlaggedLookup");
+}
+
+void RecordRegistry::applyCodedFlaggedLookupChanges(
+    const Records<CodedFlaggedLookup> &added, const Records<CodedFlaggedLookup> &removed)
+{
+    applyTableChanges(
+        m_codedFlaggedLookup, added, removed, "CodedFlaggedLookup", TOPIC_CODED_FLAGGED_LOOKUP);
+}
+
+void RecordRegistry::loadSimpleLookupAList(RecordList<SimpleLookupA> list)
+{
+    loadTable(m_simpleLookupA, std::move(list), "SimpleLookupA");
+}
+
+void RecordRegistry::applySimpleLookupAChanges(
+    const Records<SimpleLookupA> &added, const Records<SimpleLookupA> &removed)
+{
+    applyTableChanges(m_simpleLookupA, added, removed, "SimpleLookupA", TOPIC_SIMPLE_LOOKUP_A);
+}
+
+void RecordRegistry::loadFlaggedLookupBList(RecordList<FlaggedLookupB> list)
+{
+    loadTable(m_flaggedLookupB, std::move(list), "FlaggedLookupB");
+}
+
+void RecordRegistry::applyFlaggedLookupBChanges(
+    const Records<FlaggedLookupB> &added, const Records<FlaggedLookupB> &removed)
+{
+    applyTableChanges(m_flaggedLookupB, added, removed, "FlaggedLookupB", TOPIC_FLAGGED_LOOKUP_B);
+}
+
+void RecordRegistry::loadSimpleLookupBList(RecordList<SimpleLookupB> list)
+{
+    loadTable(m_simpleLookupB, std::move(list), "SimpleLookupB");
+}
+
+void RecordRegistry::applySimpleLookupBChanges(
+    const Records<SimpleLookupB> &added, const Records<SimpleLookupB> &removed)
+{
+    applyTableChanges(m_simpleLookupB, added, removed, "SimpleLookupB", TOPIC_SIMPLE_LOOKUP_B);
+}
+void RecordRegistry::applyFlaggedLookupFChanges(const Records<FlaggedLookupF> &added,
+    const Records<FlaggedLookupF> &changed, const Records<FlaggedLookupF> &removed)
+{
+    RegistryIndexing::requireNewIds(added, removed, m_flaggedLookupF.ids, "FlaggedLookupF");
+    for (const auto &record : changed)
+        RegistryIndexing::requireId(record, "FlaggedLookupF");
+    RegistryIndexing::applyChanges(
+        *m_flaggedLookupF.list, m_flaggedLookupF.ids, added, removed, "FlaggedLookupF");
+    for (const auto &record : changed)
+        RegistryIndexing::replace(
+            *m_flaggedLookupF.list, m_flaggedLookupF.ids, record, "FlaggedLookupF");
+    publish(TOPIC_FLAGGED_LOOKUP_F);
+}
 
 void RecordRegistry::publish(const char *topic, QVariantHash properties)
 {

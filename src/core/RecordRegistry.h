@@ -10,7 +10,9 @@
 
 #include <QVariantHash>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillmere {
@@ -19,21 +21,35 @@ namespace platform {
 class EventAdmin;
 }
 
+class FlaggedLookupC;
+class FlaggedLookupD;
+class FlaggedLookupE;
+class FlaggedLookupA;
+class CodedFlaggedLookup;
+class SimpleLookupA;
+class FlaggedLookupB;
+class SimpleLookupB;
+class FlaggedLookupF;
+
 // The one in-memory store of the program's records, and the announcer of every
 // change made to it.
 //
 // Per record class the registry keeps a list (the list object given to the
-// class's load), an id index and, for three classes, a group index; it hands
-// out its own lists, maps and holders, read-only, so that they only change
-// through the operations here, which keep them in agreement. Each change
-// operation checks its arguments first (a failing call changes nothing),
-// changes the collections, and then sends exactly one event on the class's
-// topic, synchronously: a handler runs before the operation returns and sees the
-// new state. Loading sends nothing.
+// class's load), an id index and, for three classes, a group index. It hands
+// out its own lists, maps and holders, read-only, so that they change only
+// through the operations here, which keep them in agreement: every listed
+// record is indexed under its id (and its group key), and every indexed record
+// is listed. Records are matched by id, the key of both indexes.
 //
-// Records are shared: lists and indexes hold the very objects that are added,
-// except that an update stores a full copy of the saved record, so that the
-// editor's later edits stay out of the registry until it saves again.
+// Each change operation first checks its arguments (a failing call changes
+// nothing and sends nothing), then changes the collections, then sends exactly
+// one event on the class's topic through EventAdmin::sendEvent: every handler
+// runs before the operation returns and sees the new state. Loading sends
+// nothing. Used on the UI thread only.
+//
+// Records are shared: lists and indexes hold the very objects that are added
+// and loaded, except that an update stores a full copy of the saved record, so
+// that an editor's later edits stay out of the registry until it saves again.
 class RecordRegistry : public platform::Object
 {
 public:
@@ -85,17 +101,135 @@ public:
     // A read-only view of a record list that keeps the list alive.
     template<typename T>
     using ListView = std::shared_ptr<const std::vector<std::shared_ptr<T>>>;
+    template<typename T>
+    using Records = std::vector<std::shared_ptr<T>>;
 
     explicit RecordRegistry(platform::EventAdmin &eventAdmin);
     RecordRegistry(const RecordRegistry &) = delete;
     RecordRegistry &operator=(const RecordRegistry &) = delete;
     ~RecordRegistry() override;
 
+    // Adding appends a record that the registry does not hold yet (by id) and
+    // indexes it; the event carries ACTION_ADDED and the record. NullValueError
+    // when the record, its id or its group key is absent, std::invalid_argument
+    // when its id is held already.
+
+    // Removing takes the held record with the record's id out of the list and
+    // the indexes (an emptied group list stays); the event, sent also when no
+    // such record was held, carries ACTION_REMOVED and the record given.
+    // NullValueError when the record or its id is absent.
+
+    // Loading replaces the class's list by the given list object and rebuilds
+    // its indexes; it sends no event. References to records of other classes
+    // are resolved to the registry's own instances (load those classes first);
+    // a reference whose record is not held becomes absent, with a warning.
+    // NullValueError (and nothing changed) when the list, one of its records,
+    // a record's id or its group key is absent.
+    void loadFlaggedLookupFList(RecordList<FlaggedLookupF> list);
+    void loadFlaggedLookupCList(RecordList<FlaggedLookupC> list);
+    void loadFlaggedLookupDList(RecordList<FlaggedLookupD> list);
+    void loadFlaggedLookupEList(RecordList<FlaggedLookupE> list);
+    void loadFlaggedLookupAList(RecordList<FlaggedLookupA> list);
+    void loadCodedFlaggedLookupList(RecordList<CodedFlaggedLookup> list);
+    void loadSimpleLookupAList(RecordList<SimpleLookupA> list);
+    void loadFlaggedLookupBList(RecordList<FlaggedLookupB> list);
+    void loadSimpleLookupBList(RecordList<SimpleLookupB> list);
+
+    // Updating stores a full copy of the saved record in the place of the held
+    // record with its id, in the list and the indexes alike; the event carries
+    // ACTION_CHANGED and that copy. When no record with the id is held nothing
+    // changes and the event is still sent. NullValueError when the record, its
+    // id or its group key is absent.
+
+    // The lookup classes change in bulk: the removed records leave, then the
+    // added ones are appended; one event without properties follows.
+    // NullValueError or std::invalid_argument (and nothing changed) when a
+    // record or an id is absent, or an added id is held and not removed.
+    void applyFlaggedLookupCChanges(
+        const Records<FlaggedLookupC> &added, const Records<FlaggedLookupC> &removed);
+    void applyFlaggedLookupDChanges(
+        const Records<FlaggedLookupD> &added, const Records<FlaggedLookupD> &removed);
+    void applyFlaggedLookupEChanges(
+        const Records<FlaggedLookupE> &added, const Records<FlaggedLookupE> &removed);
+    void applyFlaggedLookupAChanges(
+        const Records<FlaggedLookupA> &added, const Records<FlaggedLookupA> &removed);
+    void applyCodedFlaggedLookupChanges(
+        const Records<CodedFlaggedLookup> &added, const Records<CodedFlaggedLookup> &removed);
+    void applySimpleLookupAChanges(
+        const Records<SimpleLookupA> &added, const Records<SimpleLookupA> &removed);
+    void applyFlaggedLookupBChanges(
+        const Records<FlaggedLookupB> &added, const Records<FlaggedLookupB> &removed);
+    void applySimpleLookupBChanges(
+        const Records<SimpleLookupB> &added, const Records<SimpleLookupB> &removed);
+    // After the added ones, each changed record takes the place of the held
+    // record with its id; a changed record that is not held is left out.
+    void applyFlaggedLookupFChanges(const Records<FlaggedLookupF> &added,
+        const Records<FlaggedLookupF> &changed, const Records<FlaggedLookupF> &removed);
+
+    const RecordIdMap<FlaggedLookupF> &getFlaggedLookupFMap() const { return m_flaggedLookupF.ids; }
+    ListView<FlaggedLookupF> getFlaggedLookupFList() const { return m_flaggedLookupF.list; }
+    const RecordIdMap<FlaggedLookupC> &getFlaggedLookupCMap() const { return m_flaggedLookupC.ids; }
+    ListView<FlaggedLookupC> getFlaggedLookupCList() const { return m_flaggedLookupC.list; }
+    const RecordIdMap<FlaggedLookupD> &getFlaggedLookupDMap() const { return m_flaggedLookupD.ids; }
+    ListView<FlaggedLookupD> getFlaggedLookupDList() const { return m_flaggedLookupD.list; }
+    const RecordIdMap<FlaggedLookupE> &getFlaggedLookupEMap() const { return m_flaggedLookupE.ids; }
+    ListView<FlaggedLookupE> getFlaggedLookupEList() const { return m_flaggedLookupE.list; }
+    const RecordIdMap<FlaggedLookupA> &getFlaggedLookupAMap() const { return m_flaggedLookupA.ids; }
+    ListView<FlaggedLookupA> getFlaggedLookupAList() const { return m_flaggedLookupA.list; }
+    const RecordIdMap<CodedFlaggedLookup> &getCodedFlaggedLookupMap() const
+    {
+        return m_codedFlaggedLookup.ids;
+    }
+    ListView<CodedFlaggedLookup> getCodedFlaggedLookupList() const
+    {
+        return m_codedFlaggedLookup.list;
+    }
+    const RecordIdMap<SimpleLookupA> &getSimpleLookupAMap() const { return m_simpleLookupA.ids; }
+    ListView<SimpleLookupA> getSimpleLookupAList() const { return m_simpleLookupA.list; }
+    const RecordIdMap<FlaggedLookupB> &getFlaggedLookupBMap() const { return m_flaggedLookupB.ids; }
+    ListView<FlaggedLookupB> getFlaggedLookupBList() const { return m_flaggedLookupB.list; }
+    const RecordIdMap<SimpleLookupB> &getSimpleLookupBMap() const { return m_simpleLookupB.ids; }
+    ListView<SimpleLookupB> getSimpleLookupBList() const { return m_simpleLookupB.list; }
+
 private:
+    // The list and id index of one record class.
+    template<typename T>
+    struct Table
+    {
+        RecordList<T> list = makeRecordList<T>();
+        RecordIdMap<T> ids;
+    };
+
+    template<typename T>
+    void loadTable(Table<T> &table, RecordList<T> list, const char *className);
+    template<typename T>
+    void indexTable(Table<T> &table, RecordList<T> list, const char *className);
+    template<typename T>
+    void applyTableChanges(Table<T> &table, const Records<T> &added, const Records<T> &removed,
+        const char *className, const char *topic);
+    template<typename T>
+    void addToTable(Table<T> &table, const std::shared_ptr<T> &record, const char *className,
+        const char *topic);
+    template<typename T>
+    void removeFromTable(Table<T> &table, const std::shared_ptr<T> &record, const char *className,
+        const char *topic);
+    template<typename T>
+    void updateInTable(Table<T> &table, const std::shared_ptr<T> &record, const char *className,
+        const char *topic);
+
     void publish(const char *topic, QVariantHash properties = {});
     void publishChange(const char *topic, const char *action, platform::ObjectPtr record);
 
     platform::EventAdmin &m_eventAdmin;
+    Table<FlaggedLookupC> m_flaggedLookupC;
+    Table<FlaggedLookupD> m_flaggedLookupD;
+    Table<FlaggedLookupE> m_flaggedLookupE;
+    Table<FlaggedLookupA> m_flaggedLookupA;
+    Table<CodedFlaggedLookup> m_codedFlaggedLookup;
+    Table<SimpleLookupA> m_simpleLookupA;
+    Table<FlaggedLookupB> m_flaggedLookupB;
+    Table<SimpleLookupB> m_simpleLookupB;
+    Table<FlaggedLookupF> m_flaggedLookupF;
 };
 
 } // namespace quillmere

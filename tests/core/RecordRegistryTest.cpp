@@ -1,0 +1,215 @@
+#include "core/RecordRegistry.h"
+#include "model/CodedFlaggedLookup.h"
+#include "model/FlaggedLookupA.h"
+#include "model/FlaggedLookupB.h"
+#include "model/FlaggedLookupC.h"
+#include "model/FlaggedLookupD.h"
+#include "model/FlaggedLookupE.h"
+#include "model/FlaggedLookupF.h"
+#include "model/RecordFixtures.h"
+#include "model/SimpleLookupA.h"
+#include "model/SimpleLookupB.h"
+#include "platform/base/Errors.h"
+#include "platform/base/EventAdmin.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace quillmere {
+namespace {
+
+// Records every registry event as it is delivered, and runs an optional check
+// inside the delivery, where a subscriber would read the registry.
+struct Recorder
+{
+    explicit Recorder(platform::EventAdmin &admin)
+        : subscription(admin.subscribe(QStringLiteral("com/brantisle/quillmere/registry/*"),
+            [this](const platform::Event &event) {
+                events.push_back(event);
+                if (duringDelivery)
+                    duringDelivery(event);
+            }))
+    { }
+
+    QString action(std::size_t i) const
+    {
+        return events.at(i).properties.value(RecordRegistry::PROPERTY_ACTION).toString();
+    }
+    platform::ObjectPtr record(std::size_t i) const
+    {
+        return events.at(i)
+            .properties.value(RecordRegistry::PROPERTY_RECORD)
+            .value<platform::ObjectPtr>();
+    }
+
+    std::vector<platform::Event> events;
+    std::function<void(const platform::Event &)> duringDelivery;
+    platform::EventSubscription subscription;
+};
+
+template<typename T>
+RecordList<T> listOf(std::vector<std::shared_ptr<T>> records)
+{
+    auto list = makeRecordList<T>();
+    *list = std::move(records);
+    return list;
+}
+
+// The ids of a list, in order.
+template<typename List>
+std::vector<int32_t> idsOf(const List &list)
+{
+    std::vector<int32_t> ids;
+    for (const auto &record : *list)
+        ids.push_back(record->getId().value_or(-1));
+    return ids;
+}
+
+// The id index must hold exactly the list's records, by identity.
+template<typename T>
+void expectIndexMatchesList(const RecordIdMap<T> &ids, const RecordRegistry::ListView<T> &list)
+{
+    ASSERT_EQ(ids.size(), list->size());
+    for (const auto &record : *list) {
+        const auto found = ids.find(*record->getId());
+        ASSERT_NE(found, ids.end());
+        EXPECT_EQ(found->second, record);
+    }
+}
+
+class RecordRegistryTest : public ::testing::Test
+{
+protected:
+    platform::EventAdmin admin;
+    RecordRegistry registry { admin };
+    Recorder recorder { admin };
+};
+
+// One row per lookup class that changes through added and removed records.
+template<typename T>
+struct LookupAccess;
+
+// The operations of one lookup class, so that one test body covers them all.
+#define LOOKUP_ACCESS(Class, Topic)                                                                \
+    template<>                                                                                     \
+    struct LookupAccess<Class>                                                                     \
+    {                                                                                              \
+        static constexpr const char *topic = RecordRegistry::Topic;                                \
+        static void load(RecordRegistry &r, RecordList<Class> l) { r.load##Class##List(l); }       \
+        static void apply(RecordRegistry &r, const std::vector<std::shared_ptr<Class>> &a,         \
+            const std::vector<std::shared_ptr<Class>> &d)                                          \
+        {                                                                                          \
+            r.apply##Class##Changes(a, d);                                                         \
+        }                                                                                          \
+        static const auto &map(const RecordRegistry &r) { return r.get##Class##Map(); }            \
+        static auto list(const RecordRegistry &r) { return r.get##Class##List(); }                 \
+    };
+
+LOOKUP_ACCESS(FlaggedLookupA, TOPIC_FLAGGED_LOOKUP_A)
+LOOKUP_ACCESS(FlaggedLookupB, TOPIC_FLAGGED_LOOKUP_B)
+LOOKUP_ACCESS(FlaggedLookupC, TOPIC_FLAGGED_LOOKUP_C)
+LOOKUP_ACCESS(FlaggedLookupD, TOPIC_FLAGGED_LOOKUP_D)
+LOOKUP_ACCESS(FlaggedLookupE, TOPIC_FLAGGED_LOOKUP_E)
+LOOKUP_ACCESS(CodedFlaggedLookup, TOPIC_CODED_FLAGGED_LOOKUP)
+LOOKUP_ACCESS(SimpleLookupA, TOPIC_SIMPLE_LOOKUP_A)
+LOOKUP_ACCESS(SimpleLookupB, TOPIC_SIMPLE_LOOKUP_B)
+#undef LOOKUP_ACCESS
+
+template<typename T>
+class LookupClassTest : public RecordRegistryTest
+{
+};
+
+using LookupClasses = ::testing::Types<FlaggedLookupA, FlaggedLookupB, FlaggedLookupC,
+    FlaggedLookupD, FlaggedLookupE, CodedFlaggedLookup, SimpleLookupA, SimpleLookupB>;
+TYPED_TEST_SUITE(LookupClassTest, LookupClasses);
+
+TYPED_TEST(LookupClassTest, LoadIndexesSilentlyAndApplySendsOneBareEvent)
+{
+    using Access = LookupAccess<TypeParam>;
+    RecordRegistry &registry = this->registry;
+    Recorder &recorder = this->recorder;
+
+    const auto loaded = listOf<TypeParam>({ namedRecord<TypeParam>(1, QStringLiteral("a")),
+        namedRecord<TypeParam>(2, QStringLiteral("b")) });
+    Access::load(registry, loaded);
+    EXPECT_TRUE(recorder.events.empty());
+    EXPECT_EQ(Access::list(registry), loaded);
+    expectIndexMatchesList(Access::map(registry), Access::list(registry));
+
+    // The handler runs inside the call and sees the new state.
+    const auto added = namedRecord<TypeParam>(3, QStringLiteral("c"));
+    bool sawNewState = false;
+    recorder.duringDelivery = [&](const platform::Event &) {
+        sawNewState = Access::map(registry).contains(3) && !Access::map(registry).contains(1);
+    };
+    Access::apply(registry, { added }, { namedRecord<TypeParam>(1, QStringLiteral("renamed")) });
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(recorder.events[0].topic, QString::fromLatin1(Access::topic));
+    EXPECT_TRUE(recorder.events[0].properties.isEmpty());
+    EXPECT_TRUE(sawNewState);
+    EXPECT_EQ(idsOf(Access::list(registry)), std::vector<int32_t>({ 2, 3 }));
+    expectIndexMatchesList(Access::map(registry), Access::list(registry));
+    recorder.duringDelivery = nullptr;
+
+    Access::apply(registry, {}, {});
+    EXPECT_EQ(recorder.events.size(), 2u);
+
+    // A failing call changes nothing and sends nothing.
+    EXPECT_THROW(Access::apply(registry,
+                     { namedRecord<TypeParam>(4, QStringLiteral("d")),
+                         namedRecord<TypeParam>(2, QStringLiteral("b")) },
+                     {}),
+        std::invalid_argument);
+    EXPECT_THROW(Access::apply(registry, {}, { namedRecord<TypeParam>(std::nullopt, {}) }),
+        platform::NullValueError);
+    EXPECT_EQ(recorder.events.size(), 2u);
+    EXPECT_EQ(idsOf(Access::list(registry)), std::vector<int32_t>({ 2, 3 }));
+
+    // A second load keeps the index object and takes the new list.
+    const auto *index = &Access::map(registry);
+    const auto reloaded = listOf<TypeParam>({ namedRecord<TypeParam>(9, QStringLiteral("z")) });
+    Access::load(registry, reloaded);
+    EXPECT_EQ(&Access::map(registry), index);
+    EXPECT_EQ(Access::list(registry), reloaded);
+    expectIndexMatchesList(Access::map(registry), Access::list(registry));
+
+    EXPECT_THROW(Access::load(registry,
+                     listOf<TypeParam>({ namedRecord<TypeParam>(5, {}),
+                         namedRecord<TypeParam>(std::nullopt, {}) })),
+        platform::NullValueError);
+    EXPECT_THROW(Access::load(registry, nullptr), platform::NullValueError);
+    EXPECT_EQ(Access::list(registry), reloaded);
+    EXPECT_EQ(recorder.events.size(), 2u);
+}
+
+TEST_F(RecordRegistryTest, FlaggedLookupFRemovesThenAddsThenReplacesChangedRecords)
+{
+    const auto kept = namedRecord<FlaggedLookupF>(2, QStringLiteral("kept"));
+    registry.loadFlaggedLookupFList(
+        listOf<FlaggedLookupF>({ namedRecord<FlaggedLookupF>(1, QStringLiteral("gone")), kept,
+            namedRecord<FlaggedLookupF>(3, QStringLiteral("old name")) }));
+
+    const auto added = namedRecord<FlaggedLookupF>(4, QStringLiteral("new"));
+    const auto renamed = namedRecord<FlaggedLookupF>(3, QStringLiteral("new name"));
+    const auto notHeld = namedRecord<FlaggedLookupF>(8, QStringLiteral("stray"));
+    registry.applyFlaggedLookupFChanges({ added }, { renamed, notHeld },
+        { namedRecord<FlaggedLookupF>(1, QStringLiteral("gone")) });
+
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(
+        recorder.events[0].topic, QString::fromLatin1(RecordRegistry::TOPIC_FLAGGED_LOOKUP_F));
+    EXPECT_TRUE(recorder.events[0].properties.isEmpty());
+    const auto list = registry.getFlaggedLookupFList();
+    EXPECT_EQ(*list, (std::vector<std::shared_ptr<FlaggedLookupF>> { kept, renamed, added }));
+    expectIndexMatchesList(registry.getFlaggedLookupFMap(), list);
+
+    EXPECT_THROW(
+        registry.applyFlaggedLookupFChanges({}, { nullptr }, {}), platform::NullValueError);
+    EXPECT_EQ(recorder.events.size(), 1u);
+}
+
+} // namespace
+} // namespace quillmere
