@@ -1,0 +1,435 @@
+#pragma once
+
+#include "model/IEntity.h"
+#include "model/ModelCompareUtil.h"
+#include "persistence/AssignedIdLog.h"
+#include "persistence/ChangeSql.h"
+#include "persistence/OwnedPartWriter.h"
+#include "persistence/StoredRow.h"
+
+#include <QString>
+
+#include <log4cxx/logger.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quillmere {
+
+class ResultRowReader;
+
+// The id of the record whose child collection holds a child, passed down by the
+// child pairing so that rows keyed by a caller-given number can carry it.
+using ParentId = std::optional<int32_t>;
+
+// ---------------------------------------------------------------------------------
+// The change-persistence frame.
+//
+// Every record type that editors and wizards save has one member class
+//
+//     class FooChangeDao final : public RecordChangeDao<FooChangeDao, Foo> { ... };
+//
+// that writes it by difference: given the record as stored and as edited, the frame
+// decides between insert, update and delete for the record, for each part record it
+// owns singly (a LookupItem or an ImageRecord), and for each of its child
+// collections. The decision is written here once; a member supplies only
+//
+//   static constexpr const char *LOGGER_NAME;     the class logger's name
+//   static constexpr const char *INSERT_SQL;      "INSERT INTO t (a, b) VALUES (?, ?)"
+//   static constexpr const char *UPDATE_SQL;      "UPDATE t SET a = ?, b = ? WHERE id = ?"
+//   static constexpr const char *DELETE_SQL;      "DELETE FROM t WHERE id = ?"
+//   static constexpr const char *SELECT_SQL;      "SELECT id, a, b FROM t"
+//   static constexpr const char *OWNER_CONDITION; " WHERE owner = ? ORDER BY id"
+//   static constexpr bool GENERATED_KEY;          insert reads the new id back
+//   static BoundValues insertValues(const Foo &, ParentId);  INSERT_SQL's values
+//   static BoundValues updateValues(const Foo &, ParentId);  UPDATE_SQL's values, key last
+//   static std::shared_ptr<Foo> fromRow(const StoredRow &);  one SELECT_SQL row
+// and, where they apply (the defaults here give none / the id):
+//   static BoundValues keyValues(const Foo &, ParentId);     DELETE_SQL's values
+//   static const std::vector<PartSlot<Foo>> &parts();
+//   static const std::vector<ChildSlot<Foo>> &children();
+//
+// save(context, stored, edited), with an absent side allowed:
+//   - stored present, edited absent: remove(stored): every child through its
+//     member's save(child, absent), then the row, then the parts, in slot order;
+//   - stored absent, edited present: every present part inserted, then the row
+//     (which refers to the parts' new ids), then every child inserted;
+//   - both present: when they are deepEquals nothing of the record or its parts is
+//     written. Otherwise each part is decided before the row is touched: a gained
+//     part (or one without an id) is inserted, a changed part updated, a lost or
+//     replaced part remembered. The row is rewritten when its bound update values
+//     differ between stored and edited (so a gained or lost part, whose id the row
+//     holds, always rewrites it, and a changed note text alone does not). The
+//     remembered parts are deleted after that. Then each child collection is paired.
+//
+// Child pairing, collection by collection in slot order: children are matched by
+// an integer key that the slot reads afresh for each comparison (an absent key
+// matches nothing). A stored child whose key the edited collection lacks is saved
+// as (child, absent) first; then each edited child is saved with the first stored
+// child of its key, or as (absent, child). An absent collection on one side makes
+// every child of the other side vanished or new. A new child without an owner id is
+// given the parent's id before it is inserted. The child's member decides itself
+// whether a matched pair needs any statement.
+//
+// The frame never begins, commits or rolls back: every caller wraps a save in its
+// UnitOfWork. When a statement fails, the ids that the save handed out are taken
+// back from the records (AssignedIdLog), so that a rolled-back save leaves both the
+// database and the records as they were. Statement errors pass to the caller.
+// ---------------------------------------------------------------------------------
+
+// A record of type T carrying only the stored id, or nullptr when there is none
+// (a reference or part column of 0 or less, or NULL).
+template<typename T>
+std::shared_ptr<T> storedStub(std::optional<int32_t> id)
+{
+    if (!id || *id <= 0)
+        return nullptr;
+    auto stub = std::make_shared<T>();
+    stub->setId(id);
+    return stub;
+}
+
+// One part record that a record owns singly, with how to read it from the record.
+// Part is LookupItem or ImageRecord (OwnedPartWriter writes both).
+template<typename Record>
+class PartSlot
+{
+public:
+    template<typename Part>
+    static PartSlot of(std::function<std::shared_ptr<Part>(const Record &)> get)
+    {
+        PartSlot slot;
+        slot.m_beforeRow = [get](ResultRowReader &context, const Record &stored,
+                               const Record &edited) -> std::function<void()> {
+            const std::shared_ptr<Part> storedPart = get(stored);
+            const std::shared_ptr<Part> editedPart = get(edited);
+            if (ModelCompareUtil::equalRecordsDeep(storedPart, editedPart))
+                return {};
+            if (editedPart && storedPart && editedPart->getId()
+                && editedPart->getId() == storedPart->getId()) {
+                OwnedPartWriter::update(context, *storedPart, *editedPart);
+                return {};
+            }
+            // Gained, lost or replaced by another part: the new one is written now so
+            // that the row can refer to it, the old one once the row no longer does.
+            if (editedPart)
+                OwnedPartWriter::insert(context, *editedPart);
+            if (!storedPart)
+                return {};
+            return [&context, storedPart] { OwnedPartWriter::remove(context, *storedPart); };
+        };
+        slot.m_insert = [get](ResultRowReader &context, const Record &record) {
+            if (const std::shared_ptr<Part> part = get(record))
+                OwnedPartWriter::insert(context, *part);
+        };
+        slot.m_remove = [get](ResultRowReader &context, const Record &record) {
+            if (const std::shared_ptr<Part> part = get(record))
+                OwnedPartWriter::remove(context, *part);
+        };
+        slot.m_fill = [get](ResultRowReader &context, const Record &record) {
+            if (const std::shared_ptr<Part> part = get(record))
+                OwnedPartWriter::fill(context, *part);
+        };
+        return slot;
+    }
+
+    // Writes what must precede the row update; returns the delete that must follow it.
+    std::function<void()> beforeRow(
+        ResultRowReader &context, const Record &stored, const Record &edited) const
+    {
+        return m_beforeRow(context, stored, edited);
+    }
+    void insert(ResultRowReader &context, const Record &record) const { m_insert(context, record); }
+    void remove(ResultRowReader &context, const Record &record) const { m_remove(context, record); }
+    void fill(ResultRowReader &context, const Record &record) const { m_fill(context, record); }
+
+private:
+    std::function<std::function<void()>(ResultRowReader &, const Record &, const Record &)>
+        m_beforeRow;
+    std::function<void(ResultRowReader &, const Record &)> m_insert;
+    std::function<void(ResultRowReader &, const Record &)> m_remove;
+    std::function<void(ResultRowReader &, const Record &)> m_fill;
+};
+
+// One child collection of a record: how to get and set the list, the children's
+// matching key, the owner id a new child takes, and the member that writes them.
+template<typename Record>
+class ChildSlot
+{
+public:
+    template<typename Child, typename ChildDao>
+    struct Spec
+    {
+        const ChildDao &dao;
+        std::function<RecordList<Child>(const Record &)> getList;
+        std::function<void(Record &, RecordList<Child>)> setList;
+        std::function<std::optional<int32_t>(const Child &)> key;
+        // Optional: a child's owner id and its setter (absent for children that keep
+        // no owner id field of their own).
+        std::function<std::optional<int32_t>(const Child &)> ownerId = {};
+        std::function<void(Child &, std::optional<int32_t>)> setOwnerId = {};
+        // Optional: how the children of one parent are listed, when not by the
+        // member's list(context, parentId).
+        std::function<RecordList<Child>(ResultRowReader &, ParentId)> list = {};
+    };
+
+    template<typename Child, typename ChildDao>
+    static ChildSlot of(Spec<Child, ChildDao> spec)
+    {
+        ChildSlot slot;
+        slot.m_sync = [spec](ResultRowReader &context, const Record *stored, const Record &edited,
+                          ParentId parent) {
+            pair<Child>(context, stored ? spec.getList(*stored) : nullptr, spec.getList(edited),
+                parent, spec);
+        };
+        slot.m_removeAll = [spec](ResultRowReader &context, const Record &record, ParentId parent) {
+            if (const RecordList<Child> list = spec.getList(record)) {
+                for (const std::shared_ptr<Child> &child : *list)
+                    spec.dao.saveChild(context, parent, child, nullptr);
+            }
+        };
+        slot.m_load = [spec](ResultRowReader &context, Record &record, ParentId parent) {
+            RecordList<Child> list
+                = spec.list ? spec.list(context, parent) : spec.dao.list(context, parent);
+            if (!list || list->empty())
+                return;
+            for (const std::shared_ptr<Child> &child : *list)
+                spec.dao.fill(context, *child);
+            spec.setList(record, std::move(list));
+        };
+        return slot;
+    }
+
+    void sync(
+        ResultRowReader &context, const Record *stored, const Record &edited, ParentId parent) const
+    {
+        m_sync(context, stored, edited, parent);
+    }
+    void removeAll(ResultRowReader &context, const Record &record, ParentId parent) const
+    {
+        m_removeAll(context, record, parent);
+    }
+    // Lists the children stored under `parent`, fills their parts and own children,
+    // and sets the list on the record when it is not empty.
+    void load(ResultRowReader &context, Record &record, ParentId parent) const
+    {
+        m_load(context, record, parent);
+    }
+
+private:
+    template<typename Child, typename ChildDao>
+    static void pair(ResultRowReader &context, const RecordList<Child> &stored,
+        const RecordList<Child> &edited, ParentId parent, const Spec<Child, ChildDao> &spec)
+    {
+        auto sameKey = [&spec](const Child &a, const Child &b) {
+            return ModelCompareUtil::samePresentInteger(spec.key(a), spec.key(b));
+        };
+        if (stored && edited) {
+            for (const std::shared_ptr<Child> &storedChild : *stored) {
+                bool kept = false;
+                for (const std::shared_ptr<Child> &editedChild : *edited) {
+                    if (sameKey(*storedChild, *editedChild)) {
+                        kept = true;
+                        break;
+                    }
+                }
+                if (!kept)
+                    spec.dao.saveChild(context, parent, storedChild, nullptr);
+            }
+        } else if (stored) {
+            for (const std::shared_ptr<Child> &storedChild : *stored)
+                spec.dao.saveChild(context, parent, storedChild, nullptr);
+        }
+        if (!edited)
+            return;
+        for (const std::shared_ptr<Child> &editedChild : *edited) {
+            std::shared_ptr<Child> match;
+            if (stored) {
+                for (const std::shared_ptr<Child> &storedChild : *stored) {
+                    if (sameKey(*storedChild, *editedChild)) {
+                        match = storedChild;
+                        break;
+                    }
+                }
+            }
+            if (!match && spec.setOwnerId && parent && !spec.ownerId(*editedChild)) {
+                spec.setOwnerId(*editedChild, parent);
+                AssignedIdLog::record([editedChild, setOwnerId = spec.setOwnerId] {
+                    setOwnerId(*editedChild, std::nullopt);
+                });
+            }
+            spec.dao.saveChild(context, parent, match, editedChild);
+        }
+    }
+
+    std::function<void(ResultRowReader &, const Record *, const Record &, ParentId)> m_sync;
+    std::function<void(ResultRowReader &, const Record &, ParentId)> m_removeAll;
+    std::function<void(ResultRowReader &, Record &, ParentId)> m_load;
+};
+
+template<typename Derived, typename Record>
+class RecordChangeDao
+{
+public:
+    using RecordPtr = std::shared_ptr<Record>;
+
+    // Deletes the record's own row; returns the update count.
+    int deleteRow(ResultRowReader &context, const Record &record) const
+    {
+        return deleteRowUnder(context, record, std::nullopt);
+    }
+
+    // Deletes the record with everything it owns: children, row, parts.
+    void remove(ResultRowReader &context, const Record &record) const
+    {
+        removeUnder(context, record, std::nullopt);
+    }
+
+    // Writes the difference between the stored and the edited record (see above).
+    void save(ResultRowReader &context, const RecordPtr &stored, const RecordPtr &edited) const
+    {
+        saveChild(context, std::nullopt, stored, edited);
+    }
+
+    // All records, or those of one owner when `ownerId` is given; part references
+    // are stubs carrying only their id, child collections are not read.
+    RecordList<Record> list(ResultRowReader &context, std::optional<int32_t> ownerId) const
+    {
+        QString sql = QString::fromLatin1(Derived::SELECT_SQL);
+        BoundValues values;
+        if (ownerId) {
+            sql += QLatin1String(Derived::OWNER_CONDITION);
+            values.add(ownerId);
+        }
+        RecordList<Record> records = makeRecordList<Record>();
+        for (const StoredRow &row : ChangeSql::query(context, sql, values))
+            records->push_back(Derived::fromRow(row));
+        return records;
+    }
+
+    // Writes a new row; with a generated key, sets it as the record's id.
+    void insert(ResultRowReader &context, Record &record) const
+    {
+        insertUnder(context, record, std::nullopt);
+    }
+
+    // Rewrites the record's row; returns the update count.
+    int update(ResultRowReader &context, const Record &record) const
+    {
+        return updateUnder(context, record, std::nullopt);
+    }
+
+    // Fills a listed record's part stubs and reads its child collections.
+    void fill(ResultRowReader &context, Record &record) const
+    {
+        for (const PartSlot<Record> &part : Derived::parts())
+            part.fill(context, record);
+        for (const ChildSlot<Record> &child : Derived::children())
+            child.load(context, record, record.getId());
+    }
+
+    // The entry point of the child pairing: `parent` is the id of the record whose
+    // collection holds the child.
+    void saveChild(ResultRowReader &context, ParentId parent, const RecordPtr &stored,
+        const RecordPtr &edited) const
+    {
+        AssignedIdLog::Scope scope;
+        debug(QStringLiteral("save"));
+        if (stored && !edited) {
+            removeUnder(context, *stored, parent);
+        } else if (!stored && edited) {
+            for (const PartSlot<Record> &part : Derived::parts())
+                part.insert(context, *edited);
+            insertUnder(context, *edited, parent);
+            for (const ChildSlot<Record> &child : Derived::children())
+                child.sync(context, nullptr, *edited, edited->getId());
+        } else if (stored && edited) {
+            if (!edited->deepEquals(stored.get()))
+                updateChanged(context, *stored, *edited, parent);
+            for (const ChildSlot<Record> &child : Derived::children())
+                child.sync(context, stored.get(), *edited, edited->getId());
+        }
+        debug(QStringLiteral("save done"));
+    }
+
+    // Defaults a member may hide.
+    static BoundValues keyValues(const Record &record, ParentId)
+    {
+        return BoundValues().add(record.getId());
+    }
+    static const std::vector<PartSlot<Record>> &parts()
+    {
+        static const std::vector<PartSlot<Record>> none;
+        return none;
+    }
+    static const std::vector<ChildSlot<Record>> &children()
+    {
+        static const std::vector<ChildSlot<Record>> none;
+        return none;
+    }
+
+protected:
+    int deleteRowUnder(ResultRowReader &context, const Record &record, ParentId parent) const
+    {
+        debug(QStringLiteral("delete ") + record.toString());
+        return ChangeSql::execute(
+            context, QString::fromLatin1(Derived::DELETE_SQL), Derived::keyValues(record, parent));
+    }
+
+    void removeUnder(ResultRowReader &context, const Record &record, ParentId parent) const
+    {
+        for (const ChildSlot<Record> &child : Derived::children())
+            child.removeAll(context, record, record.getId());
+        deleteRowUnder(context, record, parent);
+        for (const PartSlot<Record> &part : Derived::parts())
+            part.remove(context, record);
+    }
+
+    int updateUnder(ResultRowReader &context, const Record &record, ParentId parent) const
+    {
+        debug(QStringLiteral("update ") + record.toString());
+        return ChangeSql::execute(context, QString::fromLatin1(Derived::UPDATE_SQL),
+            Derived::updateValues(record, parent));
+    }
+
+    void insertUnder(ResultRowReader &context, Record &record, ParentId parent) const
+    {
+        debug(QStringLiteral("insert ") + record.toString());
+        const QString sql = QString::fromLatin1(Derived::INSERT_SQL);
+        const BoundValues values = Derived::insertValues(record, parent);
+        if constexpr (Derived::GENERATED_KEY) {
+            const std::optional<int32_t> previous = record.getId();
+            record.setId(ChangeSql::insert(context, sql, values));
+            AssignedIdLog::record([&record, previous] { record.setId(previous); });
+        } else {
+            ChangeSql::execute(context, sql, values);
+        }
+    }
+
+private:
+    void updateChanged(
+        ResultRowReader &context, const Record &stored, Record &edited, ParentId parent) const
+    {
+        std::vector<std::function<void()>> afterRow;
+        for (const PartSlot<Record> &part : Derived::parts()) {
+            if (std::function<void()> later = part.beforeRow(context, stored, edited))
+                afterRow.push_back(std::move(later));
+        }
+        if (!(Derived::updateValues(stored, parent) == Derived::updateValues(edited, parent)))
+            updateUnder(context, edited, parent);
+        for (const std::function<void()> &later : afterRow)
+            later();
+    }
+
+    static void debug(const QString &text)
+    {
+        static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger(Derived::LOGGER_NAME);
+        if (logger->isDebugEnabled())
+            LOG4CXX_DEBUG(logger, text.toStdString());
+    }
+};
+
+} // namespace quillmere

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <cstdint>
+#include <optional>
+
+namespace quillmere {
+
+// One result row of a change-persistence query, read column by column (0-based)
+// into the optional values the records hold. SQL NULL reads as absent.
+class StoredRow
+{
+public:
+    explicit StoredRow(QVariantList values);
+
+    int columnCount() const { return int(m_values.size()); }
+    bool isNull(int column) const;
+
+    std::optional<int32_t> integer(int column) const;
+    // An id column that refers to another row: values of 0 or less mean "none".
+    std::optional<int32_t> positiveId(int column) const;
+    std::optional<int16_t> smallInteger(int column) const;
+    std::optional<bool> boolean(int column) const;
+    std::optional<double> real(int column) const;
+    std::optional<float> singleReal(int column) const;
+    std::optional<QString> text(int column) const;
+    // A date-time stored as milliseconds since the epoch, UTC.
+    std::optional<QDateTime> dateTime(int column) const;
+    std::optional<QByteArray> bytes(int column) const;
+
+private:
+    const QVariant &at(int column) const;
+
+    QVariantList m_values;
+};
+
+// The values a change-persistence statement binds, one per placeholder, in order.
+// Absent values bind as SQL NULL.
+class BoundValues
+{
+public:
+    BoundValues() = default;
+
+    BoundValues &add(const std::optional<int32_t> &value);
+    BoundValues &add(const std::optional<int16_t> &value);
+    BoundValues &add(const std::optional<bool> &value);
+    BoundValues &add(const std::optional<double> &value);
+    BoundValues &add(const std::optional<float> &value);
+    BoundValues &add(const std::optional<QString> &value);
+    BoundValues &add(const std::optional<QDateTime> &value);
+    // A one-character code stored as a one-character text.
+    BoundValues &addCode(const std::optional<QChar> &value);
+    BoundValues &addNull();
+    // A value as another BoundValues holds it.
+    BoundValues &addRaw(const QVariant &value);
+
+    // The id of a referenced or owned record, or NULL when it is absent.
+    template<typename Record>
+    BoundValues &addIdOf(const std::shared_ptr<Record> &record)
+    {
+        return add(record ? record->getId() : std::optional<int32_t>());
+    }
+
+    const QVariantList &values() const { return m_values; }
+    bool operator==(const BoundValues &other) const;
+
+private:
+    QVariantList m_values;
+};
+
+} // namespace quillmere

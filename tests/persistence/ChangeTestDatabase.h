@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/GeneratedKeyStatement.h"
+#include "core/ResultRowReader.h"
+#include "core/TestDatabase.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quillmere::test {
+
+// An open connection on a fresh database file for the change-persistence tests,
+// with the statements it runs recorded.
+class ChangeTestDatabase
+{
+public:
+    ChangeTestDatabase()
+        : connection(db.open())
+    {
+        GeneratedKeyStatement::prepareGeneratedKeyStatement(*connection);
+        for (const char *statement : TABLES)
+            connection->executeText(QLatin1String(statement));
+        connection->commit();
+        db.record(*connection);
+    }
+
+    // The data statements run since the last call.
+    QStringList takeStatements()
+    {
+        QStringList statements = db.dataStatements();
+        db.executed.clear();
+        return statements;
+    }
+
+    int count(const char *table, const QString &condition = {}, const QVariantList &params = {})
+    {
+        QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table);
+        if (!condition.isEmpty())
+            sql += QStringLiteral(" WHERE ") + condition;
+        auto rows = connection->executeQuery(sql, params);
+        rows.next();
+        const int result = rows.getInt(1);
+        db.executed.removeLast();
+        return result;
+    }
+
+    // The stored row's columns as SQLite holds them.
+    QVariantList row(const char *table, const char *columns, int id)
+    {
+        auto rows = connection->executeQuery(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?")
+                                                 .arg(QLatin1String(columns), QLatin1String(table)),
+            { id });
+        QVariantList values;
+        if (rows.next()) {
+            for (int column = 1; column <= rows.columnCount(); ++column)
+                values << rows.value(column);
+        }
+        db.executed.removeLast();
+        return values;
+    }
+
+    TestDatabase db;
+    std::unique_ptr<ResultRowReader> connection;
+
+private:
+    static constexpr const char *TABLES[] = {
+        "CREATE TABLE simple_lookup_a (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL)",
+        "CREATE TABLE simple_lookup_b (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL)",
+        "CREATE TABLE entry_dated_link_item (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "parent_id INTEGER, position INTEGER, "
+        "linked_record_id INTEGER REFERENCES simple_lookup_a (id), date INTEGER)",
+        "CREATE TABLE entry_coded_span_item (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "parent_id INTEGER, position INTEGER, "
+        "linked_record_id INTEGER REFERENCES simple_lookup_b (id), first_date INTEGER, "
+        "second_date INTEGER, text TEXT, code TEXT)",
+    };
+};
+
+} // namespace quillmere::test

@@ -1,0 +1,141 @@
+#include "persistence/ChangeTestDatabase.h"
+
+#include "model/EntryCodedSpanItem.h"
+#include "model/EntryDatedLinkItem.h"
+#include "model/SimpleLookupA.h"
+#include "model/SimpleLookupB.h"
+#include "persistence/DateRangeChangeDao.h"
+#include "persistence/LinkedDateChangeDao.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace quillmere {
+namespace {
+
+template<typename T>
+std::shared_ptr<T> lookup(int32_t id)
+{
+    auto record = std::make_shared<T>();
+    record->setId(id);
+    return record;
+}
+
+QDateTime at(qint64 msecs)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecs, QTimeZone::utc());
+}
+
+class DatedChildChangeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *table : { "simple_lookup_a", "simple_lookup_b" }) {
+            for (const char *name : { "first", "second" }) {
+                db.connection->executeUpdate(
+                    QStringLiteral("INSERT INTO %1 (name) VALUES (?)").arg(QLatin1String(table)),
+                    { QLatin1String(name) });
+            }
+        }
+        db.takeStatements();
+    }
+
+    std::shared_ptr<EntryCodedSpanItem> span(int32_t parent)
+    {
+        auto item = std::make_shared<EntryCodedSpanItem>();
+        item->setParentId(parent);
+        item->setPosition(1);
+        item->setLinkedRecord(lookup<SimpleLookupB>(2));
+        // Before the epoch with a millisecond remainder, and a plain instant.
+        item->setFirstDate(at(-1500));
+        item->setSecondDate(at(1'700'000'000'123));
+        item->setText(QStringLiteral("it's ünïcode"));
+        item->setCode(QChar(u'T'));
+        return item;
+    }
+
+    test::ChangeTestDatabase db;
+    const DateRangeChangeDao spans {};
+    const LinkedDateChangeDao links {};
+};
+
+TEST_F(DatedChildChangeTest, savesByDifferenceAndReadsBackWhatWasSaved)
+{
+    auto stored = span(7);
+    spans.save(*db.connection, nullptr, stored);
+    ASSERT_TRUE(stored->getId());
+    EXPECT_EQ(db.takeStatements().size(), 2); // the insert and its generated key
+
+    auto listed = spans.list(*db.connection, 7);
+    ASSERT_EQ(listed->size(), 1u);
+    EXPECT_TRUE(listed->front()->deepEquals(stored.get()))
+        << listed->front()->toString().toStdString();
+    EXPECT_TRUE(spans.list(*db.connection, 8)->empty());
+    db.takeStatements();
+
+    // An equal copy writes nothing; the owner id is never rewritten, so changing
+    // only it writes nothing either.
+    auto edited = stored->copy();
+    spans.save(*db.connection, stored, edited);
+    edited->setParentId(8);
+    spans.save(*db.connection, stored, edited);
+    EXPECT_TRUE(db.takeStatements().isEmpty());
+
+    // A change rewrites the row once; absent values become NULL.
+    edited->setText(std::nullopt);
+    edited->setCode(std::nullopt);
+    edited->setLinkedRecord(nullptr);
+    spans.save(*db.connection, stored, edited);
+    const QStringList statements = db.takeStatements();
+    ASSERT_EQ(statements.size(), 1);
+    EXPECT_TRUE(statements.front().startsWith(QLatin1String("UPDATE")));
+    const QVariantList row = db.row(
+        "entry_coded_span_item", "parent_id, linked_record_id, text, code", *stored->getId());
+    ASSERT_EQ(row.size(), 4);
+    EXPECT_EQ(row[0].toInt(), 7);
+    EXPECT_TRUE(row[1].isNull());
+    EXPECT_TRUE(row[2].isNull());
+    EXPECT_TRUE(row[3].isNull());
+
+    edited->setParentId(7);
+    listed = spans.list(*db.connection, 7);
+    ASSERT_EQ(listed->size(), 1u);
+    EXPECT_TRUE(listed->front()->deepEquals(edited.get()));
+
+    spans.save(*db.connection, edited, nullptr);
+    EXPECT_EQ(db.count("entry_coded_span_item"), 0);
+}
+
+TEST_F(DatedChildChangeTest, aRowWithoutReferenceOrDateReadsBackAbsent)
+{
+    db.connection->executeUpdate(QStringLiteral("INSERT INTO entry_dated_link_item "
+                                                "(parent_id, position, linked_record_id) "
+                                                "VALUES (3, 1, NULL)"));
+    auto item = std::make_shared<EntryDatedLinkItem>();
+    item->setParentId(3);
+    item->setPosition(2);
+    item->setLinkedRecord(lookup<SimpleLookupA>(1));
+    links.insert(*db.connection, *item);
+
+    auto listed = links.list(*db.connection, 3);
+    ASSERT_EQ(listed->size(), 2u);
+    EXPECT_EQ(listed->at(0)->getLinkedRecord(), nullptr);
+    EXPECT_FALSE(listed->at(0)->getDate());
+    EXPECT_TRUE(listed->at(1)->deepEquals(item.get()));
+    EXPECT_EQ(links.list(*db.connection, std::nullopt)->size(), 2u);
+}
+
+TEST_F(DatedChildChangeTest, aFailedInsertLeavesTheRecordWithoutAnId)
+{
+    db.connection->executeText(
+        QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON entry_coded_span_item "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    auto item = span(1);
+    EXPECT_THROW(spans.save(*db.connection, nullptr, item), platform::SqlError);
+    EXPECT_FALSE(item->getId());
+}
+
+} // namespace
+} // namespace quillmere
