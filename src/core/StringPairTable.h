@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+namespace quillmere {
+
+class ResultRowReader;
+
+// The built-in rows of a new database: the starting entries of the lookup
+// lists, the groups and their members, and the stored text. A row is one,
+// two or three texts (keys are decimal ids). The texts only name their list
+// and number; users rename them through the lookup-list dialogs.
+class StringPairTable
+{
+public:
+    using Rows = QList<QStringList>;
+
+    // The stored text's first value.
+    static constexpr const char *FIXED_TEXT = "Notes";
+    // The code every built-in coded lookup entry carries.
+    static constexpr const char *CODE_TEXT = "C";
+
+    StringPairTable();
+
+    // Writes every row, one statement each, through the connection (837 in all).
+    void populate(ResultRowReader &connection) const;
+
+    Rows pairRowsEmpty;
+    Rows pairRowsA;
+    Rows pairRowsB;
+    Rows singleRowsA;
+    Rows pairRowsC;
+    Rows singleRowsB;
+    Rows pairRowsD;
+    Rows pairRowsE;
+    Rows pairRowsF;
+    Rows tripleRows;
+};
+
+} // namespace quillmere
