@@ -1,7 +1,5 @@
 #include "platform/base/AdapterManager.h"
 
-#include "platform/base/Adaptable.h"
-
 #include <algorithm>
 
 namespace quillmere::platform {
@@ -61,11 +59,6 @@ ObjectPtr AdapterManager::getAdapter(const Object *adaptable, std::type_index ad
 bool AdapterManager::hasAdapter(const Object *adaptable, std::type_index adapterType) const
 {
     return !candidates(adaptable, adapterType).empty();
-}
-
-ObjectPtr PlatformObject::getAdapter(std::type_index adapterType) const
-{
-    return AdapterManager::global().getAdapter(this, adapterType);
 }
 
 } // namespace quillmere::platform
