@@ -1,5 +1,6 @@
 #include "model/EntryLabelledDateItem.h"
 #include "model/EntryLookupSetItem.h"
+#include "model/ItemListEntryA.h"
 #include "model/ItemListEntryB.h"
 
 #include "RecordHarness.h"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/EntityBase.h"
+#include "model/ItemListEntryB.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace quillmere {
+
+class ImageRecord;
+class LookupItem;
+
+// A named list of ItemListEntryB records. It owns its lookup item, its picture
+// and its entries; copies copy all three. Ordered by name.
+class ItemListB final : public EntityBase
+{
+public:
+    ItemListB() = default;
+
+    std::shared_ptr<IEntity> clone() const override { return copy(); }
+    // By id (two absent ids are equal).
+    bool equals(const platform::Object *other) const override;
+    QString toString() const override;
+    // fieldsEqual, then the picture, the lookup item and the entries.
+    bool deepEquals(const IEntity *other) const override;
+    bool sameIdentity(const IEntity *other) const override;
+    // Id, name and flag.
+    bool fieldsEqual(const IEntity *other) const override;
+    std::shared_ptr<ItemListB> copy() const;
+    // Id, name and flag only: lookup item, picture and entries are left absent.
+    std::shared_ptr<ItemListB> copyWithoutChildren() const;
+    // By name, code unit by code unit; both names must be present.
+    int compareTo(const ItemListB &other) const;
+    int compareTo(const platform::Object *other) const;
+
+    const std::optional<int32_t> &getId() const { return m_id; }
+    const std::optional<QString> &getName() const { return m_name; }
+    const std::shared_ptr<LookupItem> &getLookupItem() const { return m_lookupItem; }
+    const std::shared_ptr<ImageRecord> &getImage() const { return m_image; }
+    const std::optional<bool> &getFlag() const { return m_flag; }
+    const RecordList<ItemListEntryB> &getEntries() const { return m_entries; }
+
+    void setId(std::optional<int32_t> id) { m_id = id; }
+    void setName(std::optional<QString> name) { m_name = std::move(name); }
+    void setLookupItem(std::shared_ptr<LookupItem> item) { m_lookupItem = std::move(item); }
+    void setImage(std::shared_ptr<ImageRecord> image) { m_image = std::move(image); }
+    void setFlag(std::optional<bool> flag) { m_flag = flag; }
+    void setEntries(RecordList<ItemListEntryB> entries) { m_entries = std::move(entries); }
+
+private:
+    std::optional<int32_t> m_id;
+    std::optional<QString> m_name;
+    std::shared_ptr<LookupItem> m_lookupItem;
+    std::shared_ptr<ImageRecord> m_image;
+    std::optional<bool> m_flag;
+    RecordList<ItemListEntryB> m_entries;
+};
+
+} // namespace quillmere
