@@ -42,6 +42,10 @@ public:
         = "com/brantisle/quillmere/preferences/datePattern";
     static constexpr const char *PROPERTY_PREFERENCE_VALUE = "value";
 
+    // The stored value of the third display preference when the preference
+    // store holds none (or an empty text). A stored value, never shown.
+    static constexpr const char *PREF_THIRD_DEFAULT = "standard";
+
     // Sent after another database was opened, so that every view reads the
     // registry afresh.
     static constexpr const char *TOPIC_MODEL_RELOAD = "com/brantisle/quillmere/model/reload";
