@@ -8,8 +8,11 @@
 #include "model/FlaggedLookupD.h"
 #include "model/FlaggedLookupE.h"
 #include "model/FlaggedLookupF.h"
+#include "model/LookupGroup.h"
+#include "model/LookupGroupMember.h"
 #include "model/SimpleLookupA.h"
 #include "model/SimpleLookupB.h"
+#include "model/TextDetailsRecord.h"
 #include "platform/base/EventAdmin.h"
 #include "platform/base/Logger.h"
 
@@ -56,6 +59,10 @@ std::shared_ptr<R> resolved(const std::shared_ptr<R> &reference, const RecordIdM
 
 RecordRegistry::RecordRegistry(platform::EventAdmin &eventAdmin)
     : m_eventAdmin(eventAdmin)
+    , m_lookupGroupList(makeRecordList<LookupGroup>())
+    , m_lookupGroupIds(std::make_shared<LookupGroupIdIndex>())
+    , m_lookupGroupMemberIds(std::make_shared<LookupGroupMemberIdIndex>())
+    , m_lookupGroupMemberGroups(std::make_shared<LookupGroupMemberGroupIndex>())
 { }
 
 RecordRegistry::~RecordRegistry() = default;
@@ -109,9 +116,50 @@ void RecordRegistry::updateInTable(
     publishChange(topic, ACTION_CHANGED, stored);
 }
 
+void RecordRegistry::addTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record)
+{
+    addToTable(m_textDetailsRecord, record, "TextDetailsRecord", TOPIC_TEXT_DETAILS_RECORD);
+}
+
+void RecordRegistry::removeTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record)
+{
+    removeFromTable(m_textDetailsRecord, record, "TextDetailsRecord", TOPIC_TEXT_DETAILS_RECORD);
+}
+
+void RecordRegistry::loadLookupGroupList(RecordList<LookupGroup> list)
+{
+    RegistryIndexing::requireLoadable(list, "LookupGroup");
+    auto ids = std::make_shared<LookupGroupIdIndex>();
+    for (const int32_t id : RegistryIndexing::index(ids->map, *list))
+        LOG4CXX_WARN(log(), "LookupGroup " << id << " is loaded twice; the later one is indexed");
+    m_lookupGroupList = std::move(list);
+    m_lookupGroupIds = std::move(ids);
+}
+
 void RecordRegistry::loadFlaggedLookupFList(RecordList<FlaggedLookupF> list)
 {
     loadTable(m_flaggedLookupF, std::move(list), "FlaggedLookupF");
+}
+
+void RecordRegistry::loadLookupGroupMemberList(RecordList<LookupGroupMember> list)
+{
+    RegistryIndexing::requireLoadable(list, "LookupGroupMember");
+    for (const auto &record : *list)
+        RegistryIndexing::requireKey(record->getNumber(), "LookupGroupMember");
+    auto ids = std::make_shared<LookupGroupMemberIdIndex>();
+    for (const int32_t id : RegistryIndexing::index(ids->map, *list))
+        LOG4CXX_WARN(
+            log(), "LookupGroupMember " << id << " is loaded twice; the later one is indexed");
+    auto groups = std::make_shared<LookupGroupMemberGroupIndex>();
+    RegistryIndexing::group(
+        groups->map, *list, [](const LookupGroupMember &member) { return member.getNumber(); });
+    m_lookupGroupMemberIds = std::move(ids);
+    m_lookupGroupMemberGroups = std::move(groups);
+}
+
+void RecordRegistry::loadTextDetailsRecordList(RecordList<TextDetailsRecord> list)
+{
+    loadTable(m_textDetailsRecord, std::move(list), "TextDetailsRecord");
 }
 
 void RecordRegistry::loadFlaggedLookupCList(RecordList<FlaggedLookupC> list)
@@ -202,6 +250,19 @@ void RecordRegistry::applySimpleLookupBChanges(
 {
     applyTableChanges(m_simpleLookupB, added, removed, "SimpleLookupB", TOPIC_SIMPLE_LOOKUP_B);
 }
+void RecordRegistry::updateTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record)
+{
+    updateInTable(m_textDetailsRecord, record, "TextDetailsRecord", TOPIC_TEXT_DETAILS_RECORD);
+}
+
+void RecordRegistry::applyLookupGroupChanges(
+    const Records<LookupGroup> &added, const Records<LookupGroup> &removed)
+{
+    RegistryIndexing::applyChanges(
+        *m_lookupGroupList, m_lookupGroupIds->map, added, removed, "LookupGroup");
+    publish(TOPIC_LOOKUP_GROUP);
+}
+
 void RecordRegistry::applyFlaggedLookupFChanges(const Records<FlaggedLookupF> &added,
     const Records<FlaggedLookupF> &changed, const Records<FlaggedLookupF> &removed)
 {
@@ -214,6 +275,27 @@ void RecordRegistry::applyFlaggedLookupFChanges(const Records<FlaggedLookupF> &a
         RegistryIndexing::replace(
             *m_flaggedLookupF.list, m_flaggedLookupF.ids, record, "FlaggedLookupF");
     publish(TOPIC_FLAGGED_LOOKUP_F);
+}
+
+void RecordRegistry::applyLookupGroupMemberChanges(const std::shared_ptr<LookupGroup> &group,
+    const Records<LookupGroupMember> &added, const Records<LookupGroupMember> &removed)
+{
+    const int32_t groupId = RegistryIndexing::requireId(group, "LookupGroup");
+    auto &ids = m_lookupGroupMemberIds->map;
+    RegistryIndexing::requireNewIds(added, removed, ids, "LookupGroupMember");
+    auto &groups = m_lookupGroupMemberGroups->map;
+    if (!groups[groupId])
+        groups[groupId] = makeRecordList<LookupGroupMember>();
+    for (const auto &member : removed) {
+        const int32_t id = *member->getId();
+        ids.erase(id);
+        RegistryIndexing::removeFromGroups(groups, groupId, id);
+    }
+    for (const auto &member : added) {
+        ids.insert_or_assign(*member->getId(), member);
+        RegistryIndexing::addToGroup(groups, groupId, member);
+    }
+    publish(TOPIC_LOOKUP_GROUP_MEMBER);
 }
 
 void RecordRegistry::publish(const char *topic, QVariantHash properties)

@@ -29,7 +29,10 @@ class CodedFlaggedLookup;
 class SimpleLookupA;
 class FlaggedLookupB;
 class SimpleLookupB;
+class LookupGroup;
+class LookupGroupMember;
 class FlaggedLookupF;
+class TextDetailsRecord;
 
 // The one in-memory store of the program's records, and the announcer of every
 // change made to it.
@@ -113,11 +116,13 @@ public:
     // indexes it; the event carries ACTION_ADDED and the record. NullValueError
     // when the record, its id or its group key is absent, std::invalid_argument
     // when its id is held already.
+    void addTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record);
 
     // Removing takes the held record with the record's id out of the list and
     // the indexes (an emptied group list stays); the event, sent also when no
     // such record was held, carries ACTION_REMOVED and the record given.
     // NullValueError when the record or its id is absent.
+    void removeTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record);
 
     // Loading replaces the class's list by the given list object and rebuilds
     // its indexes; it sends no event. References to records of other classes
@@ -125,7 +130,11 @@ public:
     // a reference whose record is not held becomes absent, with a warning.
     // NullValueError (and nothing changed) when the list, one of its records,
     // a record's id or its group key is absent.
+    void loadLookupGroupList(RecordList<LookupGroup> list);
     void loadFlaggedLookupFList(RecordList<FlaggedLookupF> list);
+    // Members are kept in their two indexes only, grouped by their number.
+    void loadLookupGroupMemberList(RecordList<LookupGroupMember> list);
+    void loadTextDetailsRecordList(RecordList<TextDetailsRecord> list);
     void loadFlaggedLookupCList(RecordList<FlaggedLookupC> list);
     void loadFlaggedLookupDList(RecordList<FlaggedLookupD> list);
     void loadFlaggedLookupEList(RecordList<FlaggedLookupE> list);
@@ -140,6 +149,7 @@ public:
     // ACTION_CHANGED and that copy. When no record with the id is held nothing
     // changes and the event is still sent. NullValueError when the record, its
     // id or its group key is absent.
+    void updateTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record);
 
     // The lookup classes change in bulk: the removed records leave, then the
     // added ones are appended; one event without properties follows.
@@ -161,13 +171,42 @@ public:
         const Records<FlaggedLookupB> &added, const Records<FlaggedLookupB> &removed);
     void applySimpleLookupBChanges(
         const Records<SimpleLookupB> &added, const Records<SimpleLookupB> &removed);
+    void applyLookupGroupChanges(
+        const Records<LookupGroup> &added, const Records<LookupGroup> &removed);
     // After the added ones, each changed record takes the place of the held
     // record with its id; a changed record that is not held is left out.
     void applyFlaggedLookupFChanges(const Records<FlaggedLookupF> &added,
         const Records<FlaggedLookupF> &changed, const Records<FlaggedLookupF> &removed);
+    // The members of one group: removed from and added to that group's list
+    // (created when missing). NullValueError when the group or its id is absent.
+    void applyLookupGroupMemberChanges(const std::shared_ptr<LookupGroup> &group,
+        const Records<LookupGroupMember> &added, const Records<LookupGroupMember> &removed);
 
+    // A new holder is made at every load of the group list.
+    std::shared_ptr<const LookupGroupIdIndex> getLookupGroupIdIndex() const
+    {
+        return m_lookupGroupIds;
+    }
+    // A new holder is made at every load of the member list.
+    std::shared_ptr<const LookupGroupMemberGroupIndex> getLookupGroupMemberGroupIndex() const
+    {
+        return m_lookupGroupMemberGroups;
+    }
+    std::shared_ptr<const LookupGroupMemberIdIndex> getLookupGroupMemberIdIndex() const
+    {
+        return m_lookupGroupMemberIds;
+    }
+    ListView<LookupGroup> getLookupGroupList() const { return m_lookupGroupList; }
     const RecordIdMap<FlaggedLookupF> &getFlaggedLookupFMap() const { return m_flaggedLookupF.ids; }
     ListView<FlaggedLookupF> getFlaggedLookupFList() const { return m_flaggedLookupF.list; }
+    const RecordIdMap<TextDetailsRecord> &getTextDetailsRecordMap() const
+    {
+        return m_textDetailsRecord.ids;
+    }
+    ListView<TextDetailsRecord> getTextDetailsRecordList() const
+    {
+        return m_textDetailsRecord.list;
+    }
     const RecordIdMap<FlaggedLookupC> &getFlaggedLookupCMap() const { return m_flaggedLookupC.ids; }
     ListView<FlaggedLookupC> getFlaggedLookupCList() const { return m_flaggedLookupC.list; }
     const RecordIdMap<FlaggedLookupD> &getFlaggedLookupDMap() const { return m_flaggedLookupD.ids; }
@@ -229,7 +268,12 @@ private:
     Table<SimpleLookupA> m_simpleLookupA;
     Table<FlaggedLookupB> m_flaggedLookupB;
     Table<SimpleLookupB> m_simpleLookupB;
+    RecordList<LookupGroup> m_lookupGroupList;
+    std::shared_ptr<LookupGroupIdIndex> m_lookupGroupIds;
+    std::shared_ptr<LookupGroupMemberIdIndex> m_lookupGroupMemberIds;
+    std::shared_ptr<LookupGroupMemberGroupIndex> m_lookupGroupMemberGroups;
     Table<FlaggedLookupF> m_flaggedLookupF;
+    Table<TextDetailsRecord> m_textDetailsRecord;
 };
 
 } // namespace quillmere

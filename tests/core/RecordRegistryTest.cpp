@@ -6,9 +6,12 @@
 #include "model/FlaggedLookupD.h"
 #include "model/FlaggedLookupE.h"
 #include "model/FlaggedLookupF.h"
+#include "model/LookupGroup.h"
+#include "model/LookupGroupMember.h"
 #include "model/RecordFixtures.h"
 #include "model/SimpleLookupA.h"
 #include "model/SimpleLookupB.h"
+#include "model/TextDetailsRecord.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventAdmin.h"
 
@@ -209,6 +212,196 @@ TEST_F(RecordRegistryTest, FlaggedLookupFRemovesThenAddsThenReplacesChangedRecor
     EXPECT_THROW(
         registry.applyFlaggedLookupFChanges({}, { nullptr }, {}), platform::NullValueError);
     EXPECT_EQ(recorder.events.size(), 1u);
+}
+
+// The operations of one main record class, and a stored record of it with
+// every owned part and child list it has.
+template<typename T>
+struct MainAccess;
+
+template<>
+struct MainAccess<TextDetailsRecord>
+{
+    static constexpr const char *topic = RecordRegistry::TOPIC_TEXT_DETAILS_RECORD;
+    static std::shared_ptr<TextDetailsRecord> stored(std::optional<int32_t> id)
+    {
+        auto record = namedRecord<TextDetailsRecord>(id, QStringLiteral("details"));
+        record->setText1(QStringLiteral("first"));
+        return record;
+    }
+    static void edit(TextDetailsRecord &record) { record.setText1(QStringLiteral("edited")); }
+    static void load(RecordRegistry &r, RecordList<TextDetailsRecord> l)
+    {
+        r.loadTextDetailsRecordList(std::move(l));
+    }
+    static void add(RecordRegistry &r, const std::shared_ptr<TextDetailsRecord> &x)
+    {
+        r.addTextDetailsRecord(x);
+    }
+    static void remove(RecordRegistry &r, const std::shared_ptr<TextDetailsRecord> &x)
+    {
+        r.removeTextDetailsRecord(x);
+    }
+    static void update(RecordRegistry &r, const std::shared_ptr<TextDetailsRecord> &x)
+    {
+        r.updateTextDetailsRecord(x);
+    }
+    static const auto &map(const RecordRegistry &r) { return r.getTextDetailsRecordMap(); }
+    static auto list(const RecordRegistry &r) { return r.getTextDetailsRecordList(); }
+};
+
+template<typename T>
+class MainClassTest : public RecordRegistryTest
+{
+};
+
+using MainClasses = ::testing::Types<TextDetailsRecord>;
+TYPED_TEST_SUITE(MainClassTest, MainClasses);
+
+TYPED_TEST(MainClassTest, AddAndRemoveSendOneEventEachAfterTheChange)
+{
+    using Access = MainAccess<TypeParam>;
+    RecordRegistry &registry = this->registry;
+    Recorder &recorder = this->recorder;
+    Access::load(registry, listOf<TypeParam>({ Access::stored(1) }));
+
+    const auto record = Access::stored(2);
+    bool heldDuringDelivery = false;
+    recorder.duringDelivery
+        = [&](const platform::Event &) { heldDuringDelivery = Access::map(registry).contains(2); };
+    Access::add(registry, record);
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(recorder.events[0].topic, QString::fromLatin1(Access::topic));
+    EXPECT_EQ(recorder.action(0), QString::fromLatin1(RecordRegistry::ACTION_ADDED));
+    EXPECT_EQ(recorder.record(0), record);
+    EXPECT_TRUE(heldDuringDelivery);
+    EXPECT_EQ(Access::list(registry)->back(), record);
+    EXPECT_EQ(Access::map(registry).at(2), record);
+
+    // Failing calls change nothing and send nothing.
+    EXPECT_THROW(Access::add(registry, Access::stored(2)), std::invalid_argument);
+    EXPECT_THROW(Access::add(registry, Access::stored(std::nullopt)), platform::NullValueError);
+    EXPECT_THROW(Access::add(registry, nullptr), platform::NullValueError);
+    EXPECT_THROW(Access::remove(registry, Access::stored(std::nullopt)), platform::NullValueError);
+    EXPECT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(idsOf(Access::list(registry)), std::vector<int32_t>({ 1, 2 }));
+
+    recorder.duringDelivery
+        = [&](const platform::Event &) { heldDuringDelivery = Access::map(registry).contains(2); };
+    Access::remove(registry, Access::stored(2));
+    ASSERT_EQ(recorder.events.size(), 2u);
+    EXPECT_EQ(recorder.action(1), QString::fromLatin1(RecordRegistry::ACTION_REMOVED));
+    EXPECT_FALSE(heldDuringDelivery);
+    EXPECT_EQ(idsOf(Access::list(registry)), std::vector<int32_t>({ 1 }));
+    expectIndexMatchesList(Access::map(registry), Access::list(registry));
+
+    // Removing what is not held still tells the subscribers.
+    Access::remove(registry, Access::stored(7));
+    EXPECT_EQ(recorder.events.size(), 3u);
+    EXPECT_EQ(idsOf(Access::list(registry)), std::vector<int32_t>({ 1 }));
+}
+
+TYPED_TEST(MainClassTest, UpdateStoresOneFullCopyEverywhere)
+{
+    using Access = MainAccess<TypeParam>;
+    RecordRegistry &registry = this->registry;
+    Recorder &recorder = this->recorder;
+    Access::load(registry, listOf<TypeParam>({ Access::stored(1), Access::stored(2) }));
+
+    const auto saved = Access::stored(2);
+    Access::edit(*saved);
+    Access::update(registry, saved);
+
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(recorder.action(0), QString::fromLatin1(RecordRegistry::ACTION_CHANGED));
+    const auto held = Access::map(registry).at(2);
+    EXPECT_EQ(recorder.record(0), held);
+    EXPECT_EQ((*Access::list(registry))[1], held);
+    EXPECT_NE(held, saved);
+    EXPECT_TRUE(held->deepEquals(saved.get()));
+
+    // The editor's later edits stay out of the registry.
+    Access::edit(*saved);
+    saved->setName(QStringLiteral("after the save"));
+    EXPECT_FALSE(held->deepEquals(saved.get()));
+
+    // A record that is not held changes nothing, and is still announced.
+    Access::update(registry, Access::stored(9));
+    EXPECT_EQ(recorder.events.size(), 2u);
+    EXPECT_EQ(idsOf(Access::list(registry)), std::vector<int32_t>({ 1, 2 }));
+    expectIndexMatchesList(Access::map(registry), Access::list(registry));
+
+    EXPECT_THROW(Access::update(registry, Access::stored(std::nullopt)), platform::NullValueError);
+    EXPECT_EQ(recorder.events.size(), 2u);
+}
+
+std::shared_ptr<LookupGroupMember> member(int32_t id, std::optional<int32_t> groupId)
+{
+    auto record = namedRecord<LookupGroupMember>(id, QStringLiteral("member %1").arg(id));
+    record->setNumber(groupId);
+    return record;
+}
+
+TEST_F(RecordRegistryTest, LookupGroupsAndMembersGetNewHoldersAtEveryLoad)
+{
+    registry.loadLookupGroupList(listOf<LookupGroup>({ namedRecord<LookupGroup>(1, {}) }));
+    const auto groupIds = registry.getLookupGroupIdIndex();
+    registry.loadLookupGroupList(listOf<LookupGroup>({ namedRecord<LookupGroup>(2, {}) }));
+    EXPECT_NE(registry.getLookupGroupIdIndex(), groupIds);
+    EXPECT_EQ(groupIds->map.size(), 1u); // the old holder keeps the state of its load
+    expectIndexMatchesList(registry.getLookupGroupIdIndex()->map, registry.getLookupGroupList());
+    registry.applyLookupGroupChanges(
+        { namedRecord<LookupGroup>(3, {}) }, { namedRecord<LookupGroup>(2, {}) });
+    EXPECT_EQ(idsOf(registry.getLookupGroupList()), std::vector<int32_t>({ 3 }));
+    expectIndexMatchesList(registry.getLookupGroupIdIndex()->map, registry.getLookupGroupList());
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(recorder.events[0].topic, QString::fromLatin1(RecordRegistry::TOPIC_LOOKUP_GROUP));
+    recorder.events.clear();
+
+    // Members of one group need not be adjacent to be grouped together.
+    registry.loadLookupGroupMemberList(
+        listOf<LookupGroupMember>({ member(11, 1), member(12, 1), member(21, 2), member(13, 1) }));
+    const auto groups = registry.getLookupGroupMemberGroupIndex();
+    ASSERT_EQ(groups->map.size(), 2u);
+    EXPECT_EQ(idsOf(groups->get(1)), std::vector<int32_t>({ 11, 12, 13 }));
+    EXPECT_EQ(idsOf(groups->get(2)), std::vector<int32_t>({ 21 }));
+    EXPECT_EQ(registry.getLookupGroupMemberIdIndex()->map.size(), 4u);
+
+    EXPECT_THROW(registry.loadLookupGroupMemberList(
+                     listOf<LookupGroupMember>({ member(14, 1), member(15, std::nullopt) })),
+        platform::NullValueError);
+    EXPECT_EQ(registry.getLookupGroupMemberGroupIndex(), groups);
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+TEST_F(RecordRegistryTest, MemberChangesGoToTheGroupsList)
+{
+    registry.loadLookupGroupMemberList(
+        listOf<LookupGroupMember>({ member(11, 1), member(12, 1), member(21, 2) }));
+    const auto group = namedRecord<LookupGroup>(1, QStringLiteral("first"));
+    const auto added = member(14, 1);
+    registry.applyLookupGroupMemberChanges(group, { added }, { member(11, 1) });
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(
+        recorder.events[0].topic, QString::fromLatin1(RecordRegistry::TOPIC_LOOKUP_GROUP_MEMBER));
+    EXPECT_TRUE(recorder.events[0].properties.isEmpty());
+    const auto groups = registry.getLookupGroupMemberGroupIndex();
+    EXPECT_EQ(idsOf(groups->get(1)), std::vector<int32_t>({ 12, 14 }));
+    const auto &ids = registry.getLookupGroupMemberIdIndex()->map;
+    EXPECT_FALSE(ids.contains(11));
+    EXPECT_EQ(ids.at(14), added);
+
+    // A group without members so far gets its list.
+    registry.applyLookupGroupMemberChanges(namedRecord<LookupGroup>(3, {}), {}, {});
+    ASSERT_TRUE(groups->get(3));
+    EXPECT_TRUE(groups->get(3)->empty());
+
+    EXPECT_THROW(registry.applyLookupGroupMemberChanges(nullptr, { member(15, 1) }, {}),
+        platform::NullValueError);
+    EXPECT_THROW(registry.applyLookupGroupMemberChanges(group, { member(12, 1) }, {}),
+        std::invalid_argument);
+    EXPECT_EQ(recorder.events.size(), 2u);
+    EXPECT_EQ(idsOf(groups->get(1)), std::vector<int32_t>({ 12, 14 }));
 }
 
 } // namespace
