@@ -30,16 +30,15 @@ QVariant requiredName(const SimpleLookupA &record)
 }
 } // namespace
 
-std::vector<std::shared_ptr<SimpleLookupA>> NamedItemDaoA::findAll(ResultRowReader &context) const
+RecordList<SimpleLookupA> NamedItemDaoA::findAll(ResultRowReader &context) const
 {
-    std::vector<std::shared_ptr<SimpleLookupA>> records;
-    records.reserve(10);
+    RecordList<SimpleLookupA> records = makeRecordList<SimpleLookupA>();
     ResultSet rows = context.executeQuery(QString::fromLatin1(SELECT_SQL));
     while (rows.next()) {
         auto record = std::make_shared<SimpleLookupA>();
         record->setId(rows.optInt(1));
         record->setName(rows.getText(2));
-        records.push_back(std::move(record));
+        records->push_back(std::move(record));
     }
     return records;
 }

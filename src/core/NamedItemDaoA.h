@@ -3,7 +3,6 @@
 #include "model/SimpleLookupA.h"
 
 #include <memory>
-#include <vector>
 
 namespace quillmere {
 
@@ -17,7 +16,7 @@ public:
     NamedItemDaoA() = default;
 
     // Every record of the list, in id order.
-    std::vector<std::shared_ptr<SimpleLookupA>> findAll(ResultRowReader &context) const;
+    RecordList<SimpleLookupA> findAll(ResultRowReader &context) const;
     // Writes a new row and sets the record's id to its key. The name is required
     // (NullValueError before anything runs).
     void insert(ResultRowReader &context, SimpleLookupA &record) const;

@@ -30,16 +30,15 @@ QVariant requiredName(const SimpleLookupB &record)
 }
 } // namespace
 
-std::vector<std::shared_ptr<SimpleLookupB>> NamedItemDaoB::findAll(ResultRowReader &context) const
+RecordList<SimpleLookupB> NamedItemDaoB::findAll(ResultRowReader &context) const
 {
-    std::vector<std::shared_ptr<SimpleLookupB>> records;
-    records.reserve(10);
+    RecordList<SimpleLookupB> records = makeRecordList<SimpleLookupB>();
     ResultSet rows = context.executeQuery(QString::fromLatin1(SELECT_SQL));
     while (rows.next()) {
         auto record = std::make_shared<SimpleLookupB>();
         record->setId(rows.optInt(1));
         record->setName(rows.getText(2));
-        records.push_back(std::move(record));
+        records->push_back(std::move(record));
     }
     return records;
 }

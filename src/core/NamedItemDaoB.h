@@ -3,7 +3,6 @@
 #include "model/SimpleLookupB.h"
 
 #include <memory>
-#include <vector>
 
 namespace quillmere {
 
@@ -17,7 +16,7 @@ public:
     NamedItemDaoB() = default;
 
     // Every record of the list, in id order.
-    std::vector<std::shared_ptr<SimpleLookupB>> findAll(ResultRowReader &context) const;
+    RecordList<SimpleLookupB> findAll(ResultRowReader &context) const;
     // Writes a new row and sets the record's id to its key. The name is required
     // (NullValueError before anything runs).
     void insert(ResultRowReader &context, SimpleLookupB &record) const;

@@ -53,16 +53,16 @@ TYPED_TEST(NamedItemDaoTest, storesNamesUnchangedAndWritesByTheRecordsId)
     EXPECT_NE(second->getId(), firstId);
 
     auto all = this->dao.findAll(context);
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_TRUE(all[0]->fieldsEqual(quoted.get()));
+    ASSERT_EQ(all->size(), 3u);
+    EXPECT_TRUE(all->at(0)->fieldsEqual(quoted.get()));
 
     quoted->setName(QStringLiteral("renamed"));
     EXPECT_EQ(this->dao.update(context, *quoted), 1);
     EXPECT_EQ(this->dao.remove(context, *second), 1);
     all = this->dao.findAll(context);
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0]->getName(), QStringLiteral("renamed"));
-    EXPECT_EQ(all[1]->getId(), firstId);
+    ASSERT_EQ(all->size(), 2u);
+    EXPECT_EQ(all->at(0)->getName(), QStringLiteral("renamed"));
+    EXPECT_EQ(all->at(1)->getId(), firstId);
 }
 
 TYPED_TEST(NamedItemDaoTest, refusesARecordWithoutANameBeforeWriting)
@@ -74,7 +74,7 @@ TYPED_TEST(NamedItemDaoTest, refusesARecordWithoutANameBeforeWriting)
     nameless->setId(1);
     EXPECT_THROW(this->dao.update(context, *nameless), platform::NullValueError);
     EXPECT_TRUE(this->db.takeStatements().isEmpty());
-    EXPECT_TRUE(this->dao.findAll(context).empty());
+    EXPECT_TRUE(this->dao.findAll(context)->empty());
 }
 
 } // namespace

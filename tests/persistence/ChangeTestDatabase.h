@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ConstantTextBuilder.h"
 #include "core/GeneratedKeyStatement.h"
 #include "core/ResultRowReader.h"
 #include "core/TestDatabase.h"
@@ -21,8 +22,7 @@ public:
         : connection(db.open())
     {
         GeneratedKeyStatement::prepareGeneratedKeyStatement(*connection);
-        for (const char *statement : TABLES)
-            connection->executeText(QLatin1String(statement));
+        ConstantTextBuilder().createSchema(*connection);
         connection->commit();
         db.record(*connection);
     }
@@ -62,21 +62,20 @@ public:
         return values;
     }
 
+    // Inserts a row of `table` with its columns at their defaults (the parent of
+    // the children under test) and returns its id.
+    int32_t insertRow(const char *table)
+    {
+        connection->executeUpdate(
+            QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table)));
+        const int32_t id = GeneratedKeyStatement::readGeneratedKey(*connection);
+        db.executed.clear();
+        return id;
+    }
+
     TestDatabase db;
     std::unique_ptr<ResultRowReader> connection;
 
-private:
-    static constexpr const char *TABLES[] = {
-        "CREATE TABLE simple_lookup_a (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL)",
-        "CREATE TABLE simple_lookup_b (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL)",
-        "CREATE TABLE entry_dated_link_item (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "parent_id INTEGER, position INTEGER, "
-        "linked_record_id INTEGER REFERENCES simple_lookup_a (id), date INTEGER)",
-        "CREATE TABLE entry_coded_span_item (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "parent_id INTEGER, position INTEGER, "
-        "linked_record_id INTEGER REFERENCES simple_lookup_b (id), first_date INTEGER, "
-        "second_date INTEGER, text TEXT, code TEXT)",
-    };
 };
 
 } // namespace quillmere::test

@@ -32,7 +32,7 @@ Slot linkSlot()
     });
 }
 
-std::shared_ptr<EntryDatedLinkItem> link(int32_t position, std::optional<int32_t> parent = 5)
+std::shared_ptr<EntryDatedLinkItem> link(int32_t position, std::optional<int32_t> parent)
 {
     auto item = std::make_shared<EntryDatedLinkItem>();
     item->setParentId(parent);
@@ -51,7 +51,18 @@ RecordList<EntryDatedLinkItem> listOf(
 class ChildPairingTest : public ::testing::Test
 {
 protected:
-    // Stores `count` links under parent 5 and returns them as a stored collection.
+    void SetUp() override
+    {
+        parent = db.insertRow("entry_record");
+        other = db.insertRow("entry_record");
+    }
+
+    std::shared_ptr<EntryDatedLinkItem> link(int32_t position)
+    {
+        return quillmere::link(position, parent);
+    }
+
+    // Stores `count` links under the parent and returns them as a stored collection.
     Holder storedWith(int count)
     {
         Holder stored { makeRecordList<EntryDatedLinkItem>() };
@@ -67,7 +78,7 @@ protected:
     QList<int> storedPositions()
     {
         QList<int> positions;
-        const RecordList<EntryDatedLinkItem> stored = DAO.list(*db.connection, 5);
+        const RecordList<EntryDatedLinkItem> stored = DAO.list(*db.connection, parent);
         for (const auto &item : *stored)
             positions << item->getPosition().value_or(-1);
         db.takeStatements();
@@ -83,24 +94,26 @@ protected:
     }
 
     test::ChangeTestDatabase db;
+    int32_t parent = 0;
+    int32_t other = 0;
     const Slot slot = linkSlot();
 };
 
 TEST_F(ChildPairingTest, deletesVanishedChildrenFirstThenUpdatesMatchedAndInsertsNew)
 {
     Holder stored = storedWith(3);
-    Holder edited { listOf(
-        { stored.links->at(2)->copy(), link(9, std::nullopt), stored.links->at(1)->copy() }) };
+    Holder edited { listOf({ stored.links->at(2)->copy(), quillmere::link(9, std::nullopt),
+        stored.links->at(1)->copy() }) };
     edited.links->at(0)->setPosition(30);
 
-    slot.sync(*db.connection, &stored, edited, 5);
+    slot.sync(*db.connection, &stored, edited, parent);
 
     // Child 1 vanished, child 3 changed, the new one is inserted under the parent,
     // child 2 is unchanged and writes nothing.
     EXPECT_EQ(verbs(),
         QStringList({ QStringLiteral("DELETE"), QStringLiteral("UPDATE"), QStringLiteral("INSERT"),
             QStringLiteral("SELECT") }));
-    EXPECT_EQ(edited.links->at(1)->getParentId(), 5);
+    EXPECT_EQ(edited.links->at(1)->getParentId(), parent);
     EXPECT_TRUE(edited.links->at(1)->getId());
     EXPECT_EQ(storedPositions(), QList<int>({ 2, 30, 9 }));
 }
@@ -108,16 +121,17 @@ TEST_F(ChildPairingTest, deletesVanishedChildrenFirstThenUpdatesMatchedAndInsert
 TEST_F(ChildPairingTest, anAbsentSideMakesEveryChildOfTheOtherVanishedOrNew)
 {
     Holder stored = storedWith(2);
-    slot.sync(*db.connection, &stored, Holder {}, 5);
+    slot.sync(*db.connection, &stored, Holder {}, parent);
     EXPECT_EQ(verbs(), QStringList({ QStringLiteral("DELETE"), QStringLiteral("DELETE") }));
 
-    Holder edited { listOf({ link(1, std::nullopt), link(2, std::nullopt) }) };
-    slot.sync(*db.connection, nullptr, edited, 5);
+    Holder edited { listOf(
+        { quillmere::link(1, std::nullopt), quillmere::link(2, std::nullopt) }) };
+    slot.sync(*db.connection, nullptr, edited, parent);
     EXPECT_EQ(storedPositions(), QList<int>({ 1, 2 }));
 
     // An empty collection is present: every stored child has vanished.
     Holder emptied { makeRecordList<EntryDatedLinkItem>() };
-    slot.sync(*db.connection, &edited, emptied, 5);
+    slot.sync(*db.connection, &edited, emptied, parent);
     EXPECT_TRUE(storedPositions().isEmpty());
 }
 
@@ -130,7 +144,7 @@ TEST_F(ChildPairingTest, aDuplicatedKeyPairsWithTheFirstStoredChildOfThatKey)
     second->setPosition(20);
     Holder edited { listOf({ first, second }) };
 
-    slot.sync(*db.connection, &stored, edited, 5);
+    slot.sync(*db.connection, &stored, edited, parent);
 
     // Both edited copies are saved against the one stored child, in order.
     EXPECT_EQ(verbs(), QStringList({ QStringLiteral("UPDATE"), QStringLiteral("UPDATE") }));
@@ -144,14 +158,15 @@ TEST_F(ChildPairingTest, aFailedSaveRolledBackLeavesRowsAndIdsAsBefore)
     db.connection->executeText(
         QStringLiteral("CREATE TEMP TRIGGER refuseThird BEFORE INSERT ON entry_dated_link_item "
                        "WHEN NEW.position = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    Holder edited { listOf({ link(2, std::nullopt), link(3, std::nullopt) }) };
+    Holder edited { listOf(
+        { quillmere::link(2, std::nullopt), quillmere::link(3, std::nullopt) }) };
 
     {
         UnitOfWork unit(*db.connection);
         EXPECT_THROW(
             {
                 AssignedIdLog::Scope save;
-                slot.sync(*db.connection, &stored, edited, 5);
+                slot.sync(*db.connection, &stored, edited, parent);
             },
             platform::SqlError);
     }
@@ -167,9 +182,9 @@ TEST_F(ChildPairingTest, loadsTheChildrenOfOneParentOnlyWhenThereAreAny)
 {
     storedWith(2);
     Holder loaded;
-    slot.load(*db.connection, loaded, 6);
+    slot.load(*db.connection, loaded, other);
     EXPECT_EQ(loaded.links, nullptr);
-    slot.load(*db.connection, loaded, 5);
+    slot.load(*db.connection, loaded, parent);
     ASSERT_TRUE(loaded.links);
     EXPECT_EQ(loaded.links->size(), 2u);
 }

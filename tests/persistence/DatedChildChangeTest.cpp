@@ -1,9 +1,11 @@
 #include "persistence/ChangeTestDatabase.h"
 
+#include "model/DatedMeasureRecord.h"
 #include "model/EntryCodedSpanItem.h"
 #include "model/EntryDatedLinkItem.h"
 #include "model/SimpleLookupA.h"
 #include "model/SimpleLookupB.h"
+#include "persistence/CodedDateChangeDao.h"
 #include "persistence/DateRangeChangeDao.h"
 #include "persistence/LinkedDateChangeDao.h"
 
@@ -39,6 +41,8 @@ protected:
                     { QLatin1String(name) });
             }
         }
+        first = db.insertRow("entry_record");
+        second = db.insertRow("entry_record");
         db.takeStatements();
     }
 
@@ -57,29 +61,31 @@ protected:
     }
 
     test::ChangeTestDatabase db;
+    int32_t first = 0;
+    int32_t second = 0;
     const DateRangeChangeDao spans {};
     const LinkedDateChangeDao links {};
 };
 
 TEST_F(DatedChildChangeTest, savesByDifferenceAndReadsBackWhatWasSaved)
 {
-    auto stored = span(7);
+    auto stored = span(first);
     spans.save(*db.connection, nullptr, stored);
     ASSERT_TRUE(stored->getId());
     EXPECT_EQ(db.takeStatements().size(), 2); // the insert and its generated key
 
-    auto listed = spans.list(*db.connection, 7);
+    auto listed = spans.list(*db.connection, first);
     ASSERT_EQ(listed->size(), 1u);
     EXPECT_TRUE(listed->front()->deepEquals(stored.get()))
         << listed->front()->toString().toStdString();
-    EXPECT_TRUE(spans.list(*db.connection, 8)->empty());
+    EXPECT_TRUE(spans.list(*db.connection, second)->empty());
     db.takeStatements();
 
     // An equal copy writes nothing; the owner id is never rewritten, so changing
     // only it writes nothing either.
     auto edited = stored->copy();
     spans.save(*db.connection, stored, edited);
-    edited->setParentId(8);
+    edited->setParentId(second);
     spans.save(*db.connection, stored, edited);
     EXPECT_TRUE(db.takeStatements().isEmpty());
 
@@ -94,13 +100,13 @@ TEST_F(DatedChildChangeTest, savesByDifferenceAndReadsBackWhatWasSaved)
     const QVariantList row = db.row(
         "entry_coded_span_item", "parent_id, linked_record_id, text, code", *stored->getId());
     ASSERT_EQ(row.size(), 4);
-    EXPECT_EQ(row[0].toInt(), 7);
+    EXPECT_EQ(row[0].toInt(), first);
     EXPECT_TRUE(row[1].isNull());
     EXPECT_TRUE(row[2].isNull());
     EXPECT_TRUE(row[3].isNull());
 
-    edited->setParentId(7);
-    listed = spans.list(*db.connection, 7);
+    edited->setParentId(first);
+    listed = spans.list(*db.connection, first);
     ASSERT_EQ(listed->size(), 1u);
     EXPECT_TRUE(listed->front()->deepEquals(edited.get()));
 
@@ -112,14 +118,15 @@ TEST_F(DatedChildChangeTest, aRowWithoutReferenceOrDateReadsBackAbsent)
 {
     db.connection->executeUpdate(QStringLiteral("INSERT INTO entry_dated_link_item "
                                                 "(parent_id, position, linked_record_id) "
-                                                "VALUES (3, 1, NULL)"));
+                                                "VALUES (?, 1, NULL)"),
+        { second });
     auto item = std::make_shared<EntryDatedLinkItem>();
-    item->setParentId(3);
+    item->setParentId(second);
     item->setPosition(2);
     item->setLinkedRecord(lookup<SimpleLookupA>(1));
     links.insert(*db.connection, *item);
 
-    auto listed = links.list(*db.connection, 3);
+    auto listed = links.list(*db.connection, second);
     ASSERT_EQ(listed->size(), 2u);
     EXPECT_EQ(listed->at(0)->getLinkedRecord(), nullptr);
     EXPECT_FALSE(listed->at(0)->getDate());
@@ -132,9 +139,36 @@ TEST_F(DatedChildChangeTest, aFailedInsertLeavesTheRecordWithoutAnId)
     db.connection->executeText(
         QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON entry_coded_span_item "
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    auto item = span(1);
+    auto item = span(first);
     EXPECT_THROW(spans.save(*db.connection, nullptr, item), platform::SqlError);
     EXPECT_FALSE(item->getId());
+}
+
+TEST_F(DatedChildChangeTest, listsMeasuresByCodeAndNeedsTheCodeToWrite)
+{
+    const CodedDateChangeDao measures {};
+    for (char16_t code : { u'W', u'L', u'W' }) {
+        auto measure = std::make_shared<DatedMeasureRecord>();
+        measure->setFirstNumber(first);
+        measure->setSecondNumber(1);
+        measure->setSmallNumber(int16_t(code));
+        measure->setDate(at(86'400'000));
+        measure->setValue(72.25);
+        measures.save(*db.connection, nullptr, measure);
+    }
+    EXPECT_EQ(measures.list(*db.connection, first)->size(), 3u);
+    auto weights = measures.list(*db.connection, first, int16_t(u'W'));
+    ASSERT_EQ(weights->size(), 2u);
+    EXPECT_EQ(weights->front()->getSmallNumber(), int16_t(u'W'));
+    EXPECT_EQ(weights->front()->getValue(), 72.25);
+    EXPECT_TRUE(measures.list(*db.connection, second, int16_t(u'W'))->empty());
+
+    auto uncoded = weights->front()->copy();
+    uncoded->setSmallNumber(std::nullopt);
+    db.takeStatements();
+    EXPECT_THROW(
+        measures.save(*db.connection, weights->front(), uncoded), platform::NullValueError);
+    EXPECT_TRUE(db.takeStatements().isEmpty());
 }
 
 } // namespace
