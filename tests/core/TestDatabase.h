@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ConstantTextBuilder.h"
 #include "core/DataAccessHandle.h"
 #include "core/ResultRowReader.h"
 
@@ -32,6 +33,16 @@ public:
     std::unique_ptr<ResultRowReader> open(const QString &name = QStringLiteral("test")) const
     {
         return std::make_unique<ResultRowReader>(location(name), properties());
+    }
+
+    // A handle on a database that holds the schema and no rows.
+    std::unique_ptr<DataAccessHandle> emptySchema() const
+    {
+        auto handle = std::make_unique<DataAccessHandle>(location(), properties());
+        auto connection = handle->openConnection();
+        ConstantTextBuilder().createSchema(*connection);
+        connection->commit();
+        return handle;
     }
 
     // Records executed statements (and, when asked, prepares) of the connection.
