@@ -35,6 +35,26 @@ public:
         return statements;
     }
 
+    // The statements run since the last call as "VERB table" (INSERT lookup_item,
+    // UPDATE image_record, ...), without the reads of generated keys.
+    QStringList takeSummary()
+    {
+        QStringList summary;
+        for (const QString &statement : takeStatements()) {
+            const QStringList words = statement.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.isEmpty() || statement == QLatin1String(GeneratedKeyStatement::QUERY))
+                continue;
+            const QString verb = words.front();
+            qsizetype table = 1;
+            if (verb == QLatin1String("INSERT") || verb == QLatin1String("DELETE"))
+                table = 2;
+            else if (verb == QLatin1String("SELECT"))
+                table = words.indexOf(QStringLiteral("FROM")) + 1;
+            summary << verb + QLatin1Char(' ') + words.value(table);
+        }
+        return summary;
+    }
+
     int count(const char *table, const QString &condition = {}, const QVariantList &params = {})
     {
         QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table);
@@ -75,7 +95,6 @@ public:
 
     TestDatabase db;
     std::unique_ptr<ResultRowReader> connection;
-
 };
 
 } // namespace quillmere::test

@@ -1,6 +1,9 @@
 #include "persistence/ChangeTestDatabase.h"
 
+#include "model/ItemListEntryA.h"
 #include "model/KeyedTextRecord.h"
+#include "model/TextProfileRecord.h"
+#include "persistence/OwnerValueChangeDao.h"
 #include "persistence/TextLineChangeDao.h"
 #include "platform/base/Errors.h"
 
@@ -41,6 +44,43 @@ TEST(TextLineChangeTest, updatesBothTextsAndKeepsAnAbsentTextNull)
     EXPECT_THROW(lines.save(*db.connection, nullptr, keyless), platform::NullValueError);
     lines.save(*db.connection, cleared, nullptr);
     EXPECT_EQ(db.count("keyed_text_record"), 0);
+}
+
+TEST(OwnerValueChangeTest, touchesOnlyTheEntryItSavesAndKeepsAbsentValuesNull)
+{
+    test::ChangeTestDatabase db;
+    const int32_t list = db.insertRow("item_list_a");
+    const int32_t otherList = db.insertRow("item_list_a");
+    const int32_t profile = db.insertRow("text_profile_record");
+    const OwnerValueChangeDao entries {};
+
+    auto entry = [&](int32_t owner, int32_t position) {
+        auto record = std::make_shared<ItemListEntryA>();
+        record->setNumber(owner);
+        record->setPosition(position);
+        auto linked = std::make_shared<TextProfileRecord>();
+        linked->setId(profile);
+        record->setLinkedRecord(linked);
+        entries.save(*db.connection, nullptr, record);
+        return record;
+    };
+    auto mine = entry(list, 1);
+    auto theirs = entry(otherList, 1);
+
+    auto moved = mine->copy();
+    moved->setPosition(2);
+    moved->setLinkedRecord(nullptr);
+    entries.save(*db.connection, mine, moved);
+    EXPECT_TRUE(db.row("item_list_entry_a", "linked_record_id", *mine->getId()).at(0).isNull());
+
+    auto listed = entries.list(*db.connection, otherList);
+    ASSERT_EQ(listed->size(), 1u);
+    EXPECT_TRUE(listed->front()->getLinkedRecord()->sameIdentity(theirs->getLinkedRecord().get()));
+    EXPECT_EQ(listed->front()->getPosition(), 1);
+
+    entries.save(*db.connection, moved, nullptr);
+    EXPECT_TRUE(entries.list(*db.connection, list)->empty());
+    EXPECT_EQ(entries.list(*db.connection, otherList)->size(), 1u);
 }
 
 } // namespace

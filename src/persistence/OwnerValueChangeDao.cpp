@@ -1,0 +1,33 @@
+#include "persistence/OwnerValueChangeDao.h"
+
+#include "model/TextProfileRecord.h"
+
+namespace quillmere {
+
+BoundValues OwnerValueChangeDao::insertValues(const ItemListEntryA &record, ParentId)
+{
+    return BoundValues()
+        .add(record.getNumber())
+        .addIdOf(record.getLinkedRecord())
+        .add(record.getPosition());
+}
+
+BoundValues OwnerValueChangeDao::updateValues(const ItemListEntryA &record, ParentId)
+{
+    return BoundValues()
+        .addIdOf(record.getLinkedRecord())
+        .add(record.getPosition())
+        .add(record.getId());
+}
+
+std::shared_ptr<ItemListEntryA> OwnerValueChangeDao::fromRow(const StoredRow &row)
+{
+    auto record = std::make_shared<ItemListEntryA>();
+    record->setId(row.integer(0));
+    record->setNumber(row.integer(1));
+    record->setLinkedRecord(storedStub<TextProfileRecord>(row.integer(2)));
+    record->setPosition(row.integer(3));
+    return record;
+}
+
+} // namespace quillmere
