@@ -5,16 +5,19 @@
 #include "persistence/AssignedIdLog.h"
 #include "persistence/ChangeSql.h"
 #include "persistence/OwnedPartWriter.h"
+#include "persistence/StoredPartTables.h"
 #include "persistence/StoredRow.h"
 
 #include <QString>
 
 #include <log4cxx/logger.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace quillmere {
@@ -133,6 +136,10 @@ public:
             if (const std::shared_ptr<Part> part = get(record))
                 OwnedPartWriter::fill(context, *part);
         };
+        slot.m_fillFrom = [get](StoredPartTables &tables, const Record &record) {
+            if (const std::shared_ptr<Part> part = get(record))
+                tables.fill(*part);
+        };
         return slot;
     }
 
@@ -145,6 +152,11 @@ public:
     void insert(ResultRowReader &context, const Record &record) const { m_insert(context, record); }
     void remove(ResultRowReader &context, const Record &record) const { m_remove(context, record); }
     void fill(ResultRowReader &context, const Record &record) const { m_fill(context, record); }
+    // As fill, from tables read once for many records.
+    void fillFrom(StoredPartTables &tables, const Record &record) const
+    {
+        m_fillFrom(tables, record);
+    }
 
 private:
     std::function<std::function<void()>(ResultRowReader &, const Record &, const Record &)>
@@ -152,6 +164,7 @@ private:
     std::function<void(ResultRowReader &, const Record &)> m_insert;
     std::function<void(ResultRowReader &, const Record &)> m_remove;
     std::function<void(ResultRowReader &, const Record &)> m_fill;
+    std::function<void(StoredPartTables &, const Record &)> m_fillFrom;
 };
 
 // One child collection of a record: how to get and set the list, the children's
@@ -200,6 +213,14 @@ public:
                 spec.dao.fill(context, *child);
             spec.setList(record, std::move(list));
         };
+        // Only records with an id have children to list.
+        if constexpr (requires(const Record &record) { record.getId(); }) {
+            slot.m_loadAll
+                = [spec, load = slot.m_load](ResultRowReader &context, StoredPartTables &tables,
+                      const std::vector<std::shared_ptr<Record>> &records) {
+                      loadAllOf<Child>(context, tables, records, spec, load);
+                  };
+        }
         return slot;
     }
 
@@ -218,8 +239,61 @@ public:
     {
         m_load(context, record, parent);
     }
+    // As load for each record (its id is the parent id), reading the child table
+    // once and handing each record the children stored under its id.
+    void loadAll(ResultRowReader &context, StoredPartTables &tables,
+        const std::vector<std::shared_ptr<Record>> &records) const
+    {
+        m_loadAll(context, tables, records);
+    }
 
 private:
+    // Children that carry their owner's id and are listed by the member's own
+    // list: the whole table is read once, ordered by id as the per-owner list
+    // orders them, filled in one pass and shared out by owner id. Other children
+    // are read owner by owner.
+    template<typename Child, typename ChildDao>
+    static void loadAllOf(ResultRowReader &context, StoredPartTables &tables,
+        const std::vector<std::shared_ptr<Record>> &records, const Spec<Child, ChildDao> &spec,
+        const std::function<void(ResultRowReader &, Record &, ParentId)> &loadOne)
+    {
+        if (spec.list || !spec.ownerId) {
+            for (const std::shared_ptr<Record> &record : records)
+                loadOne(context, *record, record->getId());
+            return;
+        }
+        RecordList<Child> all = spec.dao.list(context, std::nullopt);
+        std::stable_sort(all->begin(), all->end(),
+            [](const std::shared_ptr<Child> &a, const std::shared_ptr<Child> &b) {
+                return a->getId() < b->getId();
+            });
+        std::unordered_map<int32_t, RecordList<Child>> byOwner;
+        for (const std::shared_ptr<Child> &child : *all) {
+            if (const std::optional<int32_t> owner = spec.ownerId(*child)) {
+                RecordList<Child> &list = byOwner[*owner];
+                if (!list)
+                    list = makeRecordList<Child>();
+                list->push_back(child);
+            }
+        }
+        std::vector<std::shared_ptr<Child>> owned;
+        for (const std::shared_ptr<Record> &record : records) {
+            if (!record->getId())
+                continue;
+            const auto found = byOwner.find(*record->getId());
+            if (found != byOwner.end())
+                owned.insert(owned.end(), found->second->begin(), found->second->end());
+        }
+        spec.dao.fillAll(context, tables, owned);
+        for (const std::shared_ptr<Record> &record : records) {
+            if (!record->getId())
+                continue;
+            const auto found = byOwner.find(*record->getId());
+            if (found != byOwner.end())
+                spec.setList(*record, found->second);
+        }
+    }
+
     template<typename Child, typename ChildDao>
     static void pair(ResultRowReader &context, const RecordList<Child> &stored,
         const RecordList<Child> &edited, ParentId parent, const Spec<Child, ChildDao> &spec)
@@ -268,6 +342,9 @@ private:
     std::function<void(ResultRowReader &, const Record *, const Record &, ParentId)> m_sync;
     std::function<void(ResultRowReader &, const Record &, ParentId)> m_removeAll;
     std::function<void(ResultRowReader &, Record &, ParentId)> m_load;
+    std::function<void(
+        ResultRowReader &, StoredPartTables &, const std::vector<std::shared_ptr<Record>> &)>
+        m_loadAll;
 };
 
 template<typename Derived, typename Record>
@@ -329,6 +406,28 @@ public:
             part.fill(context, record);
         for (const ChildSlot<Record> &child : Derived::children())
             child.load(context, record, record.getId());
+    }
+
+    // All records, each filled as fill fills it, reading every child and part
+    // table once however many records there are (the start-up listing).
+    RecordList<Record> listFilled(ResultRowReader &context) const
+    {
+        RecordList<Record> records = list(context, std::nullopt);
+        StoredPartTables tables(context);
+        fillAll(context, tables, *records);
+        return records;
+    }
+
+    // As fill for each of the records, from tables read once.
+    void fillAll(ResultRowReader &context, StoredPartTables &tables,
+        const std::vector<RecordPtr> &records) const
+    {
+        for (const PartSlot<Record> &part : Derived::parts()) {
+            for (const RecordPtr &record : records)
+                part.fillFrom(tables, *record);
+        }
+        for (const ChildSlot<Record> &child : Derived::children())
+            child.loadAll(context, tables, records);
     }
 
     // The entry point of the child pairing: `parent` is the id of the record whose

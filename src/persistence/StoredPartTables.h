@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+namespace quillmere {
+
+class ImageRecord;
+class LookupItem;
+class ResultRowReader;
+
+// The part tables, each read in one pass on first use, for filling the part stubs
+// of many listed records at once: the name of every lookup item and the row of
+// every image (with its scaled copy, without the full picture bytes), by id.
+// A stub is filled exactly as the per-record reads of OwnedPartWriter::fill do.
+// Lives for one listing; it keeps what it read, so later writes are not seen.
+class StoredPartTables
+{
+public:
+    explicit StoredPartTables(ResultRowReader &context);
+
+    void fill(LookupItem &part);
+    // Also fills the image's own note. NullValueError when the stored image has
+    // no scaled copy.
+    void fill(ImageRecord &part);
+
+private:
+    struct ImageRow
+    {
+        std::optional<QString> name;
+        std::optional<QByteArray> scaledImageData;
+        std::optional<QDateTime> timestamp;
+        std::optional<int32_t> lookupItemId;
+    };
+
+    void readNames();
+    void readImages();
+
+    ResultRowReader &m_context;
+    bool m_namesRead = false;
+    bool m_imagesRead = false;
+    std::unordered_map<int32_t, std::optional<QString>> m_names;
+    std::unordered_map<int32_t, ImageRow> m_images;
+};
+
+} // namespace quillmere
