@@ -1,10 +1,10 @@
 #include "core/ItemListBDao.h"
 
 #include "core/GeneratedKeyStatement.h"
+#include "core/OwnedPartChange.h"
 #include "core/RecordDaoConstants.h"
 #include "core/ResultRowReader.h"
 #include "core/SqlValues.h"
-#include "model/ModelCompareUtil.h"
 #include "platform/base/Errors.h"
 
 #include <log4cxx/logger.h>
@@ -88,51 +88,15 @@ void ItemListBDao::save(
 {
     LOG4CXX_DEBUG(logger(), "save: start");
     const auto &daos = RecordDaoConstants::get();
-    bool rowChanged = false;
-
     // Parts first, so that the row can point to a newly inserted one; parts that
     // went away are deleted only after the row no longer points to them.
-    const auto &oldItem = stored.getLookupItem();
-    const auto &newItem = edited.getLookupItem();
-    bool deleteOldItem = false;
-    if (!ModelCompareUtil::equalRecordsDeep(oldItem, newItem)) {
-        if (oldItem && newItem)
-            daos.LOOKUP_ITEM_DAO.update(connection, *newItem);
-        else if (newItem) {
-            daos.LOOKUP_ITEM_DAO.insert(connection, *newItem);
-            rowChanged = true;
-        } else {
-            rowChanged = true;
-            deleteOldItem = true;
-        }
-    }
-
-    const auto &oldImage = stored.getImage();
-    const auto &newImage = edited.getImage();
-    bool deleteOldImage = false;
-    if (!ModelCompareUtil::equalRecordsDeep(oldImage, newImage)) {
-        if (oldImage && newImage) {
-            daos.STATEMENT_CACHE_DAO.update(connection, *newImage);
-            // A new picture was loaded into the edited image: rewrite both byte arrays.
-            if (newImage->getImageData() && newImage->getImageData() != oldImage->getImageData()) {
-                daos.STATEMENT_CACHE_DAO.updateImageData(connection, *newImage);
-                daos.STATEMENT_CACHE_DAO.updateScaledImageData(connection, *newImage);
-            }
-        } else if (newImage) {
-            daos.STATEMENT_CACHE_DAO.insert(connection, *newImage);
-            rowChanged = true;
-        } else {
-            rowChanged = true;
-            deleteOldImage = true;
-        }
-    }
-
-    if (rowChanged || !edited.fieldsEqual(&stored))
+    const auto item
+        = OwnedPartChange::begin(connection, stored.getLookupItem(), edited.getLookupItem());
+    const auto image = OwnedPartChange::begin(connection, stored.getImage(), edited.getImage());
+    if (item.rowChanged() || image.rowChanged() || !edited.fieldsEqual(&stored))
         update(connection, edited);
-    if (deleteOldItem)
-        daos.LOOKUP_ITEM_DAO.remove(connection, *oldItem);
-    if (deleteOldImage)
-        daos.STATEMENT_CACHE_DAO.remove(connection, *oldImage);
+    item.end(connection);
+    image.end(connection);
 
     // Entries, matched by id: the vanished ones go first, then each edited one in order.
     const auto &entryDao = daos.ITEM_LIST_ENTRY_B_DAO;

@@ -16,6 +16,7 @@
 #include "core/MultiTextRecordDao.h"
 #include "core/NamedItemDaoA.h"
 #include "core/NamedItemDaoB.h"
+#include "core/RecordStoreDao.h"
 #include "core/StatementCacheDao.h"
 #include "core/StoredTextDao.h"
 
@@ -44,6 +45,7 @@ public:
     const ItemListEntryBDao ITEM_LIST_ENTRY_B_DAO;
     const FlaggedLookupADao FLAGGED_LOOKUP_A_DAO;
     const StoredTextDao STORED_TEXT_DAO;
+    const RecordStoreDao RECORD_STORE_DAO;
     const NamedItemDaoA NAMED_ITEM_DAO_A;
     const FlaggedLookupGDao FLAGGED_LOOKUP_G_DAO;
     const CodedFlaggedLookupDao CODED_FLAGGED_LOOKUP_DAO;
