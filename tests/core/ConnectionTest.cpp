@@ -37,6 +37,12 @@ protected:
         connection->commit();
     }
 
+    void TearDown() override
+    {
+        if (connection && !connection->isClosed())
+            test::expectSound(*connection);
+    }
+
     int insertItem(const std::optional<QString> &name)
     {
         return connection->executeUpdate(
@@ -285,8 +291,11 @@ TEST(DataAccessHandleTest, reopensAClosedConnectionWithTheKeyQueryPrepared)
     EXPECT_EQ(handle.openConnection(), first);
     EXPECT_NE(first->storedStatement(QLatin1String(GeneratedKeyStatement::KEY)), nullptr);
 
+    first->executeText(QStringLiteral("CREATE TABLE kept (id INTEGER)"));
     first->shutdown();
+    EXPECT_TRUE(first->isClosed());
     const auto second = handle.openConnection();
+    EXPECT_NO_THROW(second->executeQuery(QStringLiteral("SELECT id FROM kept")));
     EXPECT_NE(second, first);
     EXPECT_FALSE(second->isClosed());
     EXPECT_NE(second->storedStatement(QLatin1String(GeneratedKeyStatement::KEY)), nullptr);

@@ -79,6 +79,12 @@ TEST(SchemaTest, aNewDatabaseHoldsTheSchemaTheVersionAndTheBuiltInRows)
         QStringLiteral("SELECT number, id FROM lookup_group_member ORDER BY rowid LIMIT 1"));
     ASSERT_TRUE(first.next());
     EXPECT_EQ(first.getInt(1), first.getInt(2));
+    first.close();
+
+    // A row that others still use cannot be deleted.
+    EXPECT_THROW(connection->executeUpdate(QStringLiteral("DELETE FROM lookup_group WHERE id = 1")),
+        platform::SqlError);
+    connection->rollback();
 }
 
 TEST(SchemaTest, aFailureDuringCreationLeavesNoDatabaseBehind)
