@@ -8,11 +8,14 @@
 #include "model/FlaggedLookupD.h"
 #include "model/FlaggedLookupE.h"
 #include "model/FlaggedLookupF.h"
+#include "model/ItemListA.h"
+#include "model/ItemListB.h"
 #include "model/LookupGroup.h"
 #include "model/LookupGroupMember.h"
 #include "model/SimpleLookupA.h"
 #include "model/SimpleLookupB.h"
 #include "model/TextDetailsRecord.h"
+#include "model/TextProfileRecord.h"
 #include "platform/base/EventAdmin.h"
 #include "platform/base/Logger.h"
 
@@ -63,6 +66,7 @@ RecordRegistry::RecordRegistry(platform::EventAdmin &eventAdmin)
     , m_lookupGroupIds(std::make_shared<LookupGroupIdIndex>())
     , m_lookupGroupMemberIds(std::make_shared<LookupGroupMemberIdIndex>())
     , m_lookupGroupMemberGroups(std::make_shared<LookupGroupMemberGroupIndex>())
+    , m_textProfileRecordGroups(std::make_shared<TextProfileRecordGroupIndex>())
 { }
 
 RecordRegistry::~RecordRegistry() = default;
@@ -116,9 +120,49 @@ void RecordRegistry::updateInTable(
     publishChange(topic, ACTION_CHANGED, stored);
 }
 
+void RecordRegistry::addItemListB(const std::shared_ptr<ItemListB> &record)
+{
+    addToTable(m_itemListB, record, "ItemListB", TOPIC_ITEM_LIST_B);
+}
+
+void RecordRegistry::addItemListA(const std::shared_ptr<ItemListA> &record)
+{
+    addToTable(m_itemListA, record, "ItemListA", TOPIC_ITEM_LIST_A);
+}
+
+void RecordRegistry::addTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record)
+{
+    RegistryIndexing::requireId(record, "TextProfileRecord");
+    const int32_t key = RegistryIndexing::requireKey(record->getFirstNumber(), "TextProfileRecord");
+    RegistryIndexing::add(
+        *m_textProfileRecord.list, m_textProfileRecord.ids, record, "TextProfileRecord");
+    RegistryIndexing::addToGroup(m_textProfileRecordGroups->map, key, record);
+    publishChange(TOPIC_TEXT_PROFILE_RECORD, ACTION_ADDED, record);
+}
+
 void RecordRegistry::addTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record)
 {
     addToTable(m_textDetailsRecord, record, "TextDetailsRecord", TOPIC_TEXT_DETAILS_RECORD);
+}
+
+void RecordRegistry::removeItemListB(const std::shared_ptr<ItemListB> &record)
+{
+    removeFromTable(m_itemListB, record, "ItemListB", TOPIC_ITEM_LIST_B);
+}
+
+void RecordRegistry::removeItemListA(const std::shared_ptr<ItemListA> &record)
+{
+    removeFromTable(m_itemListA, record, "ItemListA", TOPIC_ITEM_LIST_A);
+}
+
+void RecordRegistry::removeTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record)
+{
+    const int32_t id = RegistryIndexing::requireId(record, "TextProfileRecord");
+    RegistryIndexing::remove(
+        *m_textProfileRecord.list, m_textProfileRecord.ids, record, "TextProfileRecord");
+    RegistryIndexing::removeFromGroups(
+        m_textProfileRecordGroups->map, record->getFirstNumber(), id);
+    publishChange(TOPIC_TEXT_PROFILE_RECORD, ACTION_REMOVED, record);
 }
 
 void RecordRegistry::removeTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record)
@@ -155,6 +199,28 @@ void RecordRegistry::loadLookupGroupMemberList(RecordList<LookupGroupMember> lis
         groups->map, *list, [](const LookupGroupMember &member) { return member.getNumber(); });
     m_lookupGroupMemberIds = std::move(ids);
     m_lookupGroupMemberGroups = std::move(groups);
+}
+
+void RecordRegistry::loadItemListBList(RecordList<ItemListB> list)
+{
+    loadTable(m_itemListB, std::move(list), "ItemListB");
+}
+
+void RecordRegistry::loadItemListAList(RecordList<ItemListA> list)
+{
+    loadTable(m_itemListA, std::move(list), "ItemListA");
+}
+
+void RecordRegistry::loadTextProfileRecordList(RecordList<TextProfileRecord> list)
+{
+    RegistryIndexing::requireLoadable(list, "TextProfileRecord");
+    for (const auto &record : *list)
+        RegistryIndexing::requireKey(record->getFirstNumber(), "TextProfileRecord");
+    auto groups = std::make_shared<TextProfileRecordGroupIndex>();
+    RegistryIndexing::group(groups->map, *list,
+        [](const TextProfileRecord &record) { return record.getFirstNumber(); });
+    indexTable(m_textProfileRecord, std::move(list), "TextProfileRecord");
+    m_textProfileRecordGroups = std::move(groups);
 }
 
 void RecordRegistry::loadTextDetailsRecordList(RecordList<TextDetailsRecord> list)
@@ -250,6 +316,29 @@ void RecordRegistry::applySimpleLookupBChanges(
 {
     applyTableChanges(m_simpleLookupB, added, removed, "SimpleLookupB", TOPIC_SIMPLE_LOOKUP_B);
 }
+void RecordRegistry::updateItemListB(const std::shared_ptr<ItemListB> &record)
+{
+    updateInTable(m_itemListB, record, "ItemListB", TOPIC_ITEM_LIST_B);
+}
+
+void RecordRegistry::updateItemListA(const std::shared_ptr<ItemListA> &record)
+{
+    updateInTable(m_itemListA, record, "ItemListA", TOPIC_ITEM_LIST_A);
+}
+
+void RecordRegistry::updateTextProfileRecord(
+    const std::shared_ptr<TextProfileRecord> &record, std::optional<int32_t> previousFirstNumber)
+{
+    RegistryIndexing::requireId(record, "TextProfileRecord");
+    const int32_t key = RegistryIndexing::requireKey(record->getFirstNumber(), "TextProfileRecord");
+    const std::shared_ptr<TextProfileRecord> stored = record->copy();
+    if (RegistryIndexing::replace(
+            *m_textProfileRecord.list, m_textProfileRecord.ids, stored, "TextProfileRecord"))
+        RegistryIndexing::replaceInGroups(
+            m_textProfileRecordGroups->map, previousFirstNumber, key, stored);
+    publishChange(TOPIC_TEXT_PROFILE_RECORD, ACTION_CHANGED, stored);
+}
+
 void RecordRegistry::updateTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record)
 {
     updateInTable(m_textDetailsRecord, record, "TextDetailsRecord", TOPIC_TEXT_DETAILS_RECORD);

@@ -32,6 +32,9 @@ class SimpleLookupB;
 class LookupGroup;
 class LookupGroupMember;
 class FlaggedLookupF;
+class ItemListB;
+class ItemListA;
+class TextProfileRecord;
 class TextDetailsRecord;
 
 // The one in-memory store of the program's records, and the announcer of every
@@ -116,12 +119,18 @@ public:
     // indexes it; the event carries ACTION_ADDED and the record. NullValueError
     // when the record, its id or its group key is absent, std::invalid_argument
     // when its id is held already.
+    void addItemListB(const std::shared_ptr<ItemListB> &record);
+    void addItemListA(const std::shared_ptr<ItemListA> &record);
+    void addTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record);
     void addTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record);
 
     // Removing takes the held record with the record's id out of the list and
     // the indexes (an emptied group list stays); the event, sent also when no
     // such record was held, carries ACTION_REMOVED and the record given.
     // NullValueError when the record or its id is absent.
+    void removeItemListB(const std::shared_ptr<ItemListB> &record);
+    void removeItemListA(const std::shared_ptr<ItemListA> &record);
+    void removeTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record);
     void removeTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record);
 
     // Loading replaces the class's list by the given list object and rebuilds
@@ -134,6 +143,9 @@ public:
     void loadFlaggedLookupFList(RecordList<FlaggedLookupF> list);
     // Members are kept in their two indexes only, grouped by their number.
     void loadLookupGroupMemberList(RecordList<LookupGroupMember> list);
+    void loadItemListBList(RecordList<ItemListB> list);
+    void loadItemListAList(RecordList<ItemListA> list);
+    void loadTextProfileRecordList(RecordList<TextProfileRecord> list);
     void loadTextDetailsRecordList(RecordList<TextDetailsRecord> list);
     void loadFlaggedLookupCList(RecordList<FlaggedLookupC> list);
     void loadFlaggedLookupDList(RecordList<FlaggedLookupD> list);
@@ -149,6 +161,12 @@ public:
     // ACTION_CHANGED and that copy. When no record with the id is held nothing
     // changes and the event is still sent. NullValueError when the record, its
     // id or its group key is absent.
+    void updateItemListB(const std::shared_ptr<ItemListB> &record);
+    void updateItemListA(const std::shared_ptr<ItemListA> &record);
+    // `previousFirstNumber` is the record's firstNumber before the edit, where
+    // its group list is looked for first.
+    void updateTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record,
+        std::optional<int32_t> previousFirstNumber);
     void updateTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record);
 
     // The lookup classes change in bulk: the removed records leave, then the
@@ -199,6 +217,23 @@ public:
     ListView<LookupGroup> getLookupGroupList() const { return m_lookupGroupList; }
     const RecordIdMap<FlaggedLookupF> &getFlaggedLookupFMap() const { return m_flaggedLookupF.ids; }
     ListView<FlaggedLookupF> getFlaggedLookupFList() const { return m_flaggedLookupF.list; }
+    const RecordIdMap<ItemListB> &getItemListBMap() const { return m_itemListB.ids; }
+    ListView<ItemListB> getItemListBList() const { return m_itemListB.list; }
+    const RecordIdMap<ItemListA> &getItemListAMap() const { return m_itemListA.ids; }
+    ListView<ItemListA> getItemListAList() const { return m_itemListA.list; }
+    const RecordIdMap<TextProfileRecord> &getTextProfileRecordMap() const
+    {
+        return m_textProfileRecord.ids;
+    }
+    ListView<TextProfileRecord> getTextProfileRecordList() const
+    {
+        return m_textProfileRecord.list;
+    }
+    // A new holder is made at every load of the text profile record list.
+    std::shared_ptr<const TextProfileRecordGroupIndex> getTextProfileRecordGroupIndex() const
+    {
+        return m_textProfileRecordGroups;
+    }
     const RecordIdMap<TextDetailsRecord> &getTextDetailsRecordMap() const
     {
         return m_textDetailsRecord.ids;
@@ -273,6 +308,10 @@ private:
     std::shared_ptr<LookupGroupMemberIdIndex> m_lookupGroupMemberIds;
     std::shared_ptr<LookupGroupMemberGroupIndex> m_lookupGroupMemberGroups;
     Table<FlaggedLookupF> m_flaggedLookupF;
+    Table<ItemListB> m_itemListB;
+    Table<ItemListA> m_itemListA;
+    Table<TextProfileRecord> m_textProfileRecord;
+    std::shared_ptr<TextProfileRecordGroupIndex> m_textProfileRecordGroups;
     Table<TextDetailsRecord> m_textDetailsRecord;
 };
 

@@ -6,12 +6,18 @@
 #include "model/FlaggedLookupD.h"
 #include "model/FlaggedLookupE.h"
 #include "model/FlaggedLookupF.h"
+#include "model/ImageRecord.h"
+#include "model/ItemListA.h"
+#include "model/ItemListB.h"
+#include "model/ItemListEntryA.h"
+#include "model/ItemListEntryB.h"
 #include "model/LookupGroup.h"
 #include "model/LookupGroupMember.h"
 #include "model/RecordFixtures.h"
 #include "model/SimpleLookupA.h"
 #include "model/SimpleLookupB.h"
 #include "model/TextDetailsRecord.h"
+#include "model/TextProfileRecord.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventAdmin.h"
 
@@ -214,48 +220,133 @@ TEST_F(RecordRegistryTest, FlaggedLookupFRemovesThenAddsThenReplacesChangedRecor
     EXPECT_EQ(recorder.events.size(), 1u);
 }
 
-// The operations of one main record class, and a stored record of it with
-// every owned part and child list it has.
+// A stored record of each main class, with the owned parts and child lists it
+// has, and an edit that changes what deepEquals compares.
+template<typename T>
+std::shared_ptr<T> storedRecord(std::optional<int32_t> id);
+
+template<>
+std::shared_ptr<TextDetailsRecord> storedRecord(std::optional<int32_t> id)
+{
+    auto record = namedRecord<TextDetailsRecord>(id, QStringLiteral("details"));
+    record->setText1(QStringLiteral("first"));
+    return record;
+}
+
+std::shared_ptr<ImageRecord> image(int32_t id)
+{
+    auto record = std::make_shared<ImageRecord>();
+    record->setId(id);
+    return record;
+}
+
+template<>
+std::shared_ptr<TextProfileRecord> storedRecord(std::optional<int32_t> id)
+{
+    auto record = namedRecord<TextProfileRecord>(id, QStringLiteral("profile"));
+    record->setFirstNumber(1);
+    record->setFirstPart(lookupItem(40));
+    record->setSecondPart(image(41));
+    return record;
+}
+
+template<>
+std::shared_ptr<ItemListA> storedRecord(std::optional<int32_t> id)
+{
+    auto record = namedRecord<ItemListA>(id, QStringLiteral("list A"));
+    record->setImage(image(50));
+    record->setLookupItem(lookupItem(51));
+    auto entry = std::make_shared<ItemListEntryA>();
+    entry->setId(52);
+    entry->setPosition(1);
+    record->setEntries(listOf<ItemListEntryA>({ entry }));
+    return record;
+}
+
+template<>
+std::shared_ptr<ItemListB> storedRecord(std::optional<int32_t> id)
+{
+    auto record = namedRecord<ItemListB>(id, QStringLiteral("list B"));
+    record->setImage(image(60));
+    record->setLookupItem(lookupItem(61));
+    auto entry = std::make_shared<ItemListEntryB>();
+    entry->setId(62);
+    entry->setKeyText(QStringLiteral("key"));
+    record->setEntries(listOf<ItemListEntryB>({ entry }));
+    return record;
+}
+
+void editRecord(TextDetailsRecord &record)
+{
+    record.setText1(record.getText1().value_or(QString()) + QStringLiteral("+"));
+}
+void editRecord(TextProfileRecord &record)
+{
+    renameItem(*record.getFirstPart());
+}
+void editRecord(ItemListA &record)
+{
+    record.getEntries()->front()->setPosition(2);
+}
+void editRecord(ItemListB &record)
+{
+    record.getEntries()->front()->setText(QStringLiteral("+"));
+}
+
+// The operations of one main record class.
 template<typename T>
 struct MainAccess;
 
-template<>
-struct MainAccess<TextDetailsRecord>
+#define MAIN_ACCESS(Class, Topic)                                                                  \
+    template<>                                                                                     \
+    struct MainAccess<Class>                                                                       \
+    {                                                                                              \
+        static constexpr const char *topic = RecordRegistry::Topic;                                \
+        static void load(RecordRegistry &r, RecordList<Class> l) { r.load##Class##List(l); }       \
+        static void add(RecordRegistry &r, const std::shared_ptr<Class> &x) { r.add##Class(x); }   \
+        static void remove(RecordRegistry &r, const std::shared_ptr<Class> &x)                     \
+        {                                                                                          \
+            r.remove##Class(x);                                                                    \
+        }                                                                                          \
+        static void update(RecordRegistry &r, const std::shared_ptr<Class> &x) { updateOf(r, x); } \
+        static const auto &map(const RecordRegistry &r) { return r.get##Class##Map(); }            \
+        static auto list(const RecordRegistry &r) { return r.get##Class##List(); }                 \
+        static std::shared_ptr<Class> stored(std::optional<int32_t> id)                            \
+        {                                                                                          \
+            return storedRecord<Class>(id);                                                        \
+        }                                                                                          \
+        static void edit(Class &x) { editRecord(x); }                                              \
+    };
+
+void updateOf(RecordRegistry &r, const std::shared_ptr<TextDetailsRecord> &x)
 {
-    static constexpr const char *topic = RecordRegistry::TOPIC_TEXT_DETAILS_RECORD;
-    static std::shared_ptr<TextDetailsRecord> stored(std::optional<int32_t> id)
-    {
-        auto record = namedRecord<TextDetailsRecord>(id, QStringLiteral("details"));
-        record->setText1(QStringLiteral("first"));
-        return record;
-    }
-    static void edit(TextDetailsRecord &record) { record.setText1(QStringLiteral("edited")); }
-    static void load(RecordRegistry &r, RecordList<TextDetailsRecord> l)
-    {
-        r.loadTextDetailsRecordList(std::move(l));
-    }
-    static void add(RecordRegistry &r, const std::shared_ptr<TextDetailsRecord> &x)
-    {
-        r.addTextDetailsRecord(x);
-    }
-    static void remove(RecordRegistry &r, const std::shared_ptr<TextDetailsRecord> &x)
-    {
-        r.removeTextDetailsRecord(x);
-    }
-    static void update(RecordRegistry &r, const std::shared_ptr<TextDetailsRecord> &x)
-    {
-        r.updateTextDetailsRecord(x);
-    }
-    static const auto &map(const RecordRegistry &r) { return r.getTextDetailsRecordMap(); }
-    static auto list(const RecordRegistry &r) { return r.getTextDetailsRecordList(); }
-};
+    r.updateTextDetailsRecord(x);
+}
+void updateOf(RecordRegistry &r, const std::shared_ptr<TextProfileRecord> &x)
+{
+    r.updateTextProfileRecord(x, x ? x->getFirstNumber() : std::nullopt);
+}
+void updateOf(RecordRegistry &r, const std::shared_ptr<ItemListA> &x)
+{
+    r.updateItemListA(x);
+}
+void updateOf(RecordRegistry &r, const std::shared_ptr<ItemListB> &x)
+{
+    r.updateItemListB(x);
+}
+
+MAIN_ACCESS(TextDetailsRecord, TOPIC_TEXT_DETAILS_RECORD)
+MAIN_ACCESS(TextProfileRecord, TOPIC_TEXT_PROFILE_RECORD)
+MAIN_ACCESS(ItemListA, TOPIC_ITEM_LIST_A)
+MAIN_ACCESS(ItemListB, TOPIC_ITEM_LIST_B)
+#undef MAIN_ACCESS
 
 template<typename T>
 class MainClassTest : public RecordRegistryTest
 {
 };
 
-using MainClasses = ::testing::Types<TextDetailsRecord>;
+using MainClasses = ::testing::Types<TextDetailsRecord, TextProfileRecord, ItemListA, ItemListB>;
 TYPED_TEST_SUITE(MainClassTest, MainClasses);
 
 TYPED_TEST(MainClassTest, AddAndRemoveSendOneEventEachAfterTheChange)
@@ -402,6 +493,48 @@ TEST_F(RecordRegistryTest, MemberChangesGoToTheGroupsList)
         std::invalid_argument);
     EXPECT_EQ(recorder.events.size(), 2u);
     EXPECT_EQ(idsOf(groups->get(1)), std::vector<int32_t>({ 12, 14 }));
+}
+
+std::shared_ptr<TextProfileRecord> profile(int32_t id, std::optional<int32_t> firstNumber)
+{
+    auto record = storedRecord<TextProfileRecord>(id);
+    record->setFirstNumber(firstNumber);
+    return record;
+}
+
+TEST_F(RecordRegistryTest, TextProfileRecordsStayGroupedByFirstNumber)
+{
+    registry.loadTextProfileRecordList(
+        listOf<TextProfileRecord>({ profile(1, 1), profile(2, 1), profile(3, 2), profile(4, 1) }));
+    const auto groups = registry.getTextProfileRecordGroupIndex();
+    EXPECT_EQ(idsOf(groups->map.at(1)), std::vector<int32_t>({ 1, 2, 4 }));
+    EXPECT_EQ(idsOf(groups->map.at(2)), std::vector<int32_t>({ 3 }));
+
+    registry.addTextProfileRecord(profile(5, 2));
+    EXPECT_EQ(idsOf(groups->map.at(2)), std::vector<int32_t>({ 3, 5 }));
+
+    // A changed firstNumber moves the stored copy to its new group.
+    registry.updateTextProfileRecord(profile(1, 3), 1);
+    EXPECT_EQ(idsOf(groups->map.at(1)), std::vector<int32_t>({ 2, 4 }));
+    ASSERT_EQ(groups->map.at(3)->size(), 1u);
+    EXPECT_EQ(groups->map.at(3)->front(), registry.getTextProfileRecordMap().at(1));
+    // An unchanged one keeps the record's place in its group.
+    registry.updateTextProfileRecord(profile(2, 1), 1);
+    EXPECT_EQ(idsOf(groups->map.at(1)), std::vector<int32_t>({ 2, 4 }));
+    EXPECT_EQ(groups->map.at(1)->front(), registry.getTextProfileRecordMap().at(2));
+
+    registry.removeTextProfileRecord(profile(3, 2));
+    registry.removeTextProfileRecord(profile(5, 2));
+    ASSERT_TRUE(groups->map.contains(2));
+    EXPECT_TRUE(groups->map.at(2)->empty());
+    EXPECT_EQ(recorder.events.size(), 5u);
+
+    EXPECT_THROW(registry.addTextProfileRecord(profile(6, std::nullopt)), platform::NullValueError);
+    EXPECT_THROW(
+        registry.updateTextProfileRecord(profile(4, std::nullopt), 1), platform::NullValueError);
+    EXPECT_EQ(recorder.events.size(), 5u);
+    EXPECT_EQ(idsOf(registry.getTextProfileRecordList()), std::vector<int32_t>({ 1, 2, 4 }));
+    EXPECT_EQ(idsOf(groups->map.at(1)), std::vector<int32_t>({ 2, 4 }));
 }
 
 } // namespace

@@ -1,7 +1,16 @@
 #include "model/ModelNode.h"
+#include "model/FlaggedLookupCNode.h"
+#include "model/FlaggedLookupDNode.h"
+#include "model/ItemListANode.h"
+#include "model/ItemListBNode.h"
+#include "model/LookupGroupMemberNode.h"
+#include "model/LookupGroupNode.h"
 #include "model/NumberNode.h"
+#include "model/RecordFixtures.h"
 #include "model/RecordKey.h"
 #include "model/RecordNode.h"
+#include "model/TextDetailsRecordNode.h"
+#include "model/TextProfileRecordNode.h"
 #include "platform/base/Errors.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +139,31 @@ TEST(ModelNodeTest, NumberNodeShowsItsDecimalText)
     EXPECT_EQ(NumberNode(nullptr, -12).getLabel(), QStringLiteral("-12"));
     EXPECT_EQ(NumberNode(nullptr, 1000000).getLabel(), QStringLiteral("1000000"));
     EXPECT_THROW(NumberNode(nullptr, std::nullopt).getLabel(), platform::NullValueError);
+}
+
+// Every record node kind names its own record class in its key.
+template<typename Node>
+void expectNodeOfItsRecordClass()
+{
+    using Record = std::remove_cvref_t<decltype(*std::declval<Node>().getRecord())>;
+    Node node(nullptr, namedRecord<Record>(3, QStringLiteral("name")));
+    EXPECT_EQ(node.getLabel(), QStringLiteral("name")) << typeid(Node).name();
+    const auto key = node.template getAdapter<RecordKey>();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->getType(), std::type_index(typeid(Record))) << typeid(Node).name();
+    EXPECT_EQ(key->getId(), 3);
+}
+
+TEST(ModelNodeTest, EachRecordNodeKindKeysItsOwnRecordClass)
+{
+    expectNodeOfItsRecordClass<LookupGroupNode>();
+    expectNodeOfItsRecordClass<LookupGroupMemberNode>();
+    expectNodeOfItsRecordClass<FlaggedLookupCNode>();
+    expectNodeOfItsRecordClass<FlaggedLookupDNode>();
+    expectNodeOfItsRecordClass<TextProfileRecordNode>();
+    expectNodeOfItsRecordClass<TextDetailsRecordNode>();
+    expectNodeOfItsRecordClass<ItemListANode>();
+    expectNodeOfItsRecordClass<ItemListBNode>();
 }
 
 } // namespace

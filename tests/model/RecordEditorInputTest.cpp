@@ -1,6 +1,11 @@
 #include "model/RecordEditorInput.h"
 #include "model/EntityBase.h"
+#include "model/ItemListAEditorInput.h"
+#include "model/ItemListBEditorInput.h"
 #include "model/ModelCompareUtil.h"
+#include "model/RecordFixtures.h"
+#include "model/TextDetailsRecordEditorInput.h"
+#include "model/TextProfileRecordEditorInput.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,30 @@ TEST(RecordEditorInputTest, EqualityFollowsKindAndTheRecordsEquals)
     EXPECT_EQ(input.getRecord(), record);
     EXPECT_FALSE(input.exists());
     EXPECT_THROW(FirstInput(nullptr, QString(), QString()), platform::NullValueError);
+}
+
+// Inputs on two objects of one stored record are equal, so the open editor is found.
+template<typename Input>
+void expectInputsOnOneRecordEqual()
+{
+    using Record = std::remove_cvref_t<decltype(*std::declval<Input>().getRecord())>;
+    const Input first(namedRecord<Record>(8, QStringLiteral("a")), QString(), QString());
+    const Input second(namedRecord<Record>(8, QStringLiteral("a")), QString(), QString());
+    const Input other(namedRecord<Record>(9, QStringLiteral("a")), QString(), QString());
+    EXPECT_TRUE(first.equals(&second)) << typeid(Input).name();
+    EXPECT_FALSE(first.equals(&other)) << typeid(Input).name();
+}
+
+TEST(RecordEditorInputTest, InputsOfEveryKindOnOneRecordAreEqual)
+{
+    expectInputsOnOneRecordEqual<TextDetailsRecordEditorInput>();
+    expectInputsOnOneRecordEqual<TextProfileRecordEditorInput>();
+    expectInputsOnOneRecordEqual<ItemListAEditorInput>();
+    expectInputsOnOneRecordEqual<ItemListBEditorInput>();
+    const auto record = namedRecord<ItemListA>(1, {});
+    const ItemListAEditorInput input(record, QString(), QString());
+    EXPECT_FALSE(input.equals(&static_cast<const platform::Object &>(TextDetailsRecordEditorInput(
+        namedRecord<TextDetailsRecord>(1, {}), QString(), QString()))));
 }
 
 } // namespace
