@@ -19,6 +19,13 @@
 #include "core/RecordStoreDao.h"
 #include "core/StatementCacheDao.h"
 #include "core/StoredTextDao.h"
+#include "persistence/CodedDateChangeDao.h"
+#include "persistence/DateRangeChangeDao.h"
+#include "persistence/LinkedDateChangeDao.h"
+#include "persistence/NotedEntryChangeDao.h"
+#include "persistence/OwnerValueChangeDao.h"
+#include "persistence/TextLineChangeDao.h"
+#include "persistence/TripleNoteChangeDao.h"
 
 namespace quillmere {
 
@@ -52,6 +59,15 @@ public:
     const NamedItemDaoB NAMED_ITEM_DAO_B;
     const FlaggedLookupBDao FLAGGED_LOOKUP_B_DAO;
     const MultiTextRecordDao MULTI_TEXT_RECORD_DAO;
+
+    // The change-persistence members.
+    const OwnerValueChangeDao OWNER_VALUE_CHANGE_DAO;
+    const TextLineChangeDao TEXT_LINE_CHANGE_DAO;
+    const CodedDateChangeDao CODED_DATE_CHANGE_DAO;
+    const LinkedDateChangeDao LINKED_DATE_CHANGE_DAO;
+    const DateRangeChangeDao DATE_RANGE_CHANGE_DAO;
+    const TripleNoteChangeDao TRIPLE_NOTE_CHANGE_DAO;
+    const NotedEntryChangeDao NOTED_ENTRY_CHANGE_DAO;
 
 private:
     RecordDaoConstants() = default;

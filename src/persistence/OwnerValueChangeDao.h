@@ -11,8 +11,9 @@ class OwnerValueChangeDao final : public RecordChangeDao<OwnerValueChangeDao, It
 {
 public:
     static constexpr const char *LOGGER_NAME = "quillmere.persistence.OwnerValueChangeDao";
-    static constexpr const char *INSERT_SQL = "INSERT INTO item_list_entry_a "
-                                              "(number, linked_record_id, position) VALUES (?, ?, ?)";
+    static constexpr const char *INSERT_SQL
+        = "INSERT INTO item_list_entry_a "
+          "(number, linked_record_id, position) VALUES (?, ?, ?)";
     static constexpr const char *UPDATE_SQL
         = "UPDATE item_list_entry_a SET linked_record_id = ?, position = ? WHERE id = ?";
     static constexpr const char *DELETE_SQL = "DELETE FROM item_list_entry_a WHERE id = ?";

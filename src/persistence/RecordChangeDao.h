@@ -353,6 +353,10 @@ class RecordChangeDao
 public:
     using RecordPtr = std::shared_ptr<Record>;
 
+    // User-provided, so that members can be const objects without initialisers
+    // (the shared instances of RecordDaoConstants).
+    RecordChangeDao() { }
+
     // Deletes the record's own row; returns the update count.
     int deleteRow(ResultRowReader &context, const Record &record) const
     {
