@@ -1,4 +1,5 @@
 #include "platform/ui/viewers/StructuredViewer.h"
+#include "platform/base/Logger.h"
 
 #include "platform/ui/viewers/ColumnLabelProvider.h"
 #include "platform/ui/viewers/EditingSupport.h"
@@ -14,8 +15,6 @@
 #include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 
-#include <log4cxx/logger.h>
-
 #include <algorithm>
 #include <exception>
 
@@ -25,8 +24,7 @@ namespace {
 
 const log4cxx::LoggerPtr &log()
 {
-    static const log4cxx::LoggerPtr logger
-        = log4cxx::Logger::getLogger("quillmere.StructuredViewer");
+    static const auto logger = platform::logger("quillmere.StructuredViewer");
     return logger;
 }
 

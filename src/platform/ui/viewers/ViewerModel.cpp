@@ -1,9 +1,8 @@
 #include "platform/ui/viewers/ViewerModel.h"
+#include "platform/base/Logger.h"
 
 #include "platform/ui/viewers/StructuredViewer.h"
 #include "platform/ui/viewers/TableViewerColumn.h"
-
-#include <log4cxx/logger.h>
 
 #include <exception>
 
@@ -13,7 +12,7 @@ namespace {
 
 const log4cxx::LoggerPtr &log()
 {
-    static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("quillmere.ViewerModel");
+    static const auto logger = platform::logger("quillmere.ViewerModel");
     return logger;
 }
 

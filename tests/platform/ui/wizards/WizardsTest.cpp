@@ -1,0 +1,166 @@
+#include "platform/ui/wizards/Wizard.h"
+#include "platform/ui/wizards/WizardDialog.h"
+#include "platform/ui/wizards/WizardPage.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace quillmere::platform;
+
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// A page with one field; complete when the field is not empty.
+class FieldPage : public WizardPage
+{
+public:
+    explicit FieldPage(const QString &name)
+        : WizardPage(name, name + " title")
+    {
+        setPageComplete(false);
+    }
+
+    void createControl(QWidget *parent) override
+    {
+        auto *control = new QWidget(parent);
+        auto *layout = new QVBoxLayout(control);
+        field = new QLineEdit(control);
+        layout->addWidget(field);
+        connect(field, &QLineEdit::textChanged, this,
+            [this](const QString &text) { setPageComplete(!text.isEmpty()); });
+        setControl(control);
+    }
+
+    QLineEdit *field = nullptr;
+};
+
+class TwoPageWizard : public Wizard
+{
+public:
+    void addPages() override
+    {
+        first = new FieldPage("first");
+        second = new FieldPage("second");
+        addPage(first);
+        addPage(second);
+    }
+
+    bool performFinish() override
+    {
+        ++finishCalls;
+        if (failWith)
+            throw std::runtime_error(failWith);
+        if (refuse)
+            return false;
+        result = first->field->text() + "/" + second->field->text();
+        return true;
+    }
+
+    void dispose() override
+    {
+        ++disposeCalls;
+        Wizard::dispose();
+    }
+
+    FieldPage *first = nullptr;
+    FieldPage *second = nullptr;
+    const char *failWith = nullptr;
+    bool refuse = false;
+    int finishCalls = 0;
+    int disposeCalls = 0;
+    QString result;
+};
+
+class WizardDialogTest : public ::testing::Test
+{
+protected:
+    WizardDialogTest()
+        : dialog(nullptr, &wizard)
+    {
+        dialog.create();
+        dialog.getShell()->show();
+    }
+
+    QPushButton *button(int id) const { return dialog.getButton(id); }
+    void click(int id) const { QTest::mouseClick(button(id), Qt::LeftButton); }
+
+    TwoPageWizard wizard;
+    WizardDialog dialog;
+};
+
+TEST_F(WizardDialogTest, FinishIsEnabledOnlyWhenEveryPageIsComplete)
+{
+    // Every page's controls exist as soon as the dialog is open.
+    ASSERT_NE(wizard.second->field, nullptr);
+    EXPECT_EQ(dialog.getCurrentPage(), wizard.first);
+    EXPECT_EQ(dialog.getTitle(), "first title");
+    EXPECT_FALSE(button(Dialog::BACK_ID)->isEnabled());
+    EXPECT_FALSE(button(Dialog::NEXT_ID)->isEnabled());
+    EXPECT_FALSE(button(Dialog::FINISH_ID)->isEnabled());
+
+    QTest::keyClicks(wizard.first->field, "apple");
+    EXPECT_TRUE(button(Dialog::NEXT_ID)->isEnabled());
+    EXPECT_FALSE(button(Dialog::FINISH_ID)->isEnabled());
+
+    click(Dialog::NEXT_ID);
+    EXPECT_EQ(dialog.getCurrentPage(), wizard.second);
+    EXPECT_TRUE(button(Dialog::BACK_ID)->isEnabled());
+    EXPECT_FALSE(button(Dialog::NEXT_ID)->isEnabled());
+    EXPECT_FALSE(button(Dialog::FINISH_ID)->isEnabled());
+    QTest::keyClicks(wizard.second->field, "pear");
+    EXPECT_TRUE(button(Dialog::FINISH_ID)->isEnabled());
+
+    // Back keeps what was typed; clearing the first page disables Finish again.
+    click(Dialog::BACK_ID);
+    EXPECT_EQ(wizard.first->field->text(), "apple");
+    wizard.first->field->clear();
+    EXPECT_FALSE(button(Dialog::FINISH_ID)->isEnabled());
+}
+
+TEST_F(WizardDialogTest, AFailingFinishKeepsTheDialogOpenWithTheInput)
+{
+    QTest::keyClicks(wizard.first->field, "apple");
+    click(Dialog::NEXT_ID);
+    QTest::keyClicks(wizard.second->field, "pear");
+
+    wizard.failWith = "disk full";
+    click(Dialog::FINISH_ID);
+    EXPECT_TRUE(dialog.getShell()->isVisible());
+    EXPECT_TRUE(dialog.getErrorMessage().value_or("").contains("disk full"));
+    EXPECT_EQ(wizard.second->field->text(), "pear");
+    EXPECT_EQ(wizard.disposeCalls, 0);
+
+    wizard.failWith = nullptr;
+    wizard.refuse = true;
+    click(Dialog::FINISH_ID);
+    EXPECT_TRUE(dialog.getShell()->isVisible());
+
+    wizard.refuse = false;
+    click(Dialog::FINISH_ID);
+    EXPECT_EQ(wizard.finishCalls, 3);
+    EXPECT_FALSE(dialog.getShell()->isVisible());
+    EXPECT_EQ(dialog.getReturnCode(), Dialog::OK);
+    EXPECT_EQ(wizard.result, "apple/pear");
+    EXPECT_EQ(wizard.disposeCalls, 1);
+}
+
+TEST_F(WizardDialogTest, CancelAndClosingTheWindowEndWithCancel)
+{
+    QTest::keyClicks(wizard.first->field, "apple");
+    dialog.getShell()->close();
+    EXPECT_FALSE(dialog.getShell()->isVisible());
+    EXPECT_EQ(dialog.getReturnCode(), Dialog::CANCEL);
+    EXPECT_EQ(wizard.finishCalls, 0);
+}
+
+} // namespace
