@@ -1,5 +1,6 @@
 #include "persistence/DateRangeChangeDao.h"
 
+#include "core/RecordRegistry.h"
 #include "model/SimpleLookupB.h"
 
 namespace quillmere {
@@ -41,6 +42,19 @@ std::shared_ptr<EntryCodedSpanItem> DateRangeChangeDao::fromRow(const StoredRow 
     const std::optional<QString> code = row.text(7);
     record->setCode(code && !code->isEmpty() ? std::optional<QChar>(code->at(0)) : std::nullopt);
     return record;
+}
+
+const std::vector<ReferenceSlot<EntryCodedSpanItem>> &DateRangeChangeDao::references()
+{
+    using Slot = ReferenceSlot<EntryCodedSpanItem>;
+    static const std::vector<Slot> entries {
+        Slot::of<SimpleLookupB>([](const EntryCodedSpanItem &r) { return r.getLinkedRecord(); },
+            [](EntryCodedSpanItem &r, std::shared_ptr<SimpleLookupB> v) {
+                r.setLinkedRecord(std::move(v));
+            },
+            &RecordRegistry::getSimpleLookupBMap),
+    };
+    return entries;
 }
 
 } // namespace quillmere

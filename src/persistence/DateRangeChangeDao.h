@@ -26,6 +26,7 @@ public:
     static BoundValues insertValues(const EntryCodedSpanItem &record, ParentId);
     static BoundValues updateValues(const EntryCodedSpanItem &record, ParentId);
     static std::shared_ptr<EntryCodedSpanItem> fromRow(const StoredRow &row);
+    static const std::vector<ReferenceSlot<EntryCodedSpanItem>> &references();
 };
 
 } // namespace quillmere

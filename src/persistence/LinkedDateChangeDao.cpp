@@ -1,5 +1,6 @@
 #include "persistence/LinkedDateChangeDao.h"
 
+#include "core/RecordRegistry.h"
 #include "model/SimpleLookupA.h"
 
 namespace quillmere {
@@ -31,6 +32,19 @@ std::shared_ptr<EntryDatedLinkItem> LinkedDateChangeDao::fromRow(const StoredRow
     record->setLinkedRecord(storedStub<SimpleLookupA>(row.integer(3)));
     record->setDate(row.dateTime(4));
     return record;
+}
+
+const std::vector<ReferenceSlot<EntryDatedLinkItem>> &LinkedDateChangeDao::references()
+{
+    using Slot = ReferenceSlot<EntryDatedLinkItem>;
+    static const std::vector<Slot> entries {
+        Slot::of<SimpleLookupA>([](const EntryDatedLinkItem &r) { return r.getLinkedRecord(); },
+            [](EntryDatedLinkItem &r, std::shared_ptr<SimpleLookupA> v) {
+                r.setLinkedRecord(std::move(v));
+            },
+            &RecordRegistry::getSimpleLookupAMap),
+    };
+    return entries;
 }
 
 } // namespace quillmere

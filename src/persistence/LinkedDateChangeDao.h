@@ -25,6 +25,7 @@ public:
     static BoundValues insertValues(const EntryDatedLinkItem &record, ParentId);
     static BoundValues updateValues(const EntryDatedLinkItem &record, ParentId);
     static std::shared_ptr<EntryDatedLinkItem> fromRow(const StoredRow &row);
+    static const std::vector<ReferenceSlot<EntryDatedLinkItem>> &references();
 };
 
 } // namespace quillmere

@@ -1,5 +1,6 @@
 #include "persistence/OwnerValueChangeDao.h"
 
+#include "core/RecordRegistry.h"
 #include "model/TextProfileRecord.h"
 
 namespace quillmere {
@@ -28,6 +29,19 @@ std::shared_ptr<ItemListEntryA> OwnerValueChangeDao::fromRow(const StoredRow &ro
     record->setLinkedRecord(storedStub<TextProfileRecord>(row.integer(2)));
     record->setPosition(row.integer(3));
     return record;
+}
+
+const std::vector<ReferenceSlot<ItemListEntryA>> &OwnerValueChangeDao::references()
+{
+    using Slot = ReferenceSlot<ItemListEntryA>;
+    static const std::vector<Slot> entries {
+        Slot::of<TextProfileRecord>([](const ItemListEntryA &r) { return r.getLinkedRecord(); },
+            [](ItemListEntryA &r, std::shared_ptr<TextProfileRecord> v) {
+                r.setLinkedRecord(std::move(v));
+            },
+            &RecordRegistry::getTextProfileRecordMap),
+    };
+    return entries;
 }
 
 } // namespace quillmere

@@ -25,6 +25,7 @@ public:
     static BoundValues insertValues(const ItemListEntryA &record, ParentId);
     static BoundValues updateValues(const ItemListEntryA &record, ParentId);
     static std::shared_ptr<ItemListEntryA> fromRow(const StoredRow &row);
+    static const std::vector<ReferenceSlot<ItemListEntryA>> &references();
 };
 
 } // namespace quillmere

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -22,6 +23,7 @@
 
 namespace quillmere {
 
+class RecordRegistry;
 class ResultRowReader;
 
 // The id of the record whose child collection holds a child, passed down by the
@@ -52,8 +54,14 @@ using ParentId = std::optional<int32_t>;
 //   static std::shared_ptr<Foo> fromRow(const StoredRow &);  one SELECT_SQL row
 // and, where they apply (the defaults here give none / the id):
 //   static BoundValues keyValues(const Foo &, ParentId);     DELETE_SQL's values
+//   static const std::vector<ReferenceSlot<Foo>> &references();
 //   static const std::vector<PartSlot<Foo>> &parts();
 //   static const std::vector<ChildSlot<Foo>> &children();
+//
+// list() gives records whose references and parts are stubs carrying only their
+// id; fill() reads the parts' rows and the child collections and, given the
+// registry, replaces each reference stub by the registry's own record of that id
+// (absent, with a warning, when the registry has none).
 //
 // save(context, stored, edited), with an absent side allowed:
 //   - stored present, edited absent: remove(stored): every child through its
@@ -94,6 +102,49 @@ std::shared_ptr<T> storedStub(std::optional<int32_t> id)
     stub->setId(id);
     return stub;
 }
+
+// One reference of a record to a record it never writes, resolved through the
+// registry's id map of the referenced class.
+template<typename Record>
+class ReferenceSlot
+{
+public:
+    template<typename T>
+    using Map = const std::map<int32_t, std::shared_ptr<T>> &(RecordRegistry::*)() const;
+
+    template<typename T>
+    static ReferenceSlot of(std::function<std::shared_ptr<T>(const Record &)> get,
+        std::function<void(Record &, std::shared_ptr<T>)> set, Map<T> map)
+    {
+        ReferenceSlot slot;
+        slot.m_resolve = [get, set, map](Record &record, const RecordRegistry &registry) {
+            const std::shared_ptr<T> stub = get(record);
+            if (!stub || !stub->getId())
+                return;
+            const auto &known = (registry.*map)();
+            const auto found = known.find(*stub->getId());
+            if (found == known.end()) {
+                static const log4cxx::LoggerPtr logger
+                    = log4cxx::Logger::getLogger("quillmere.persistence.ReferenceSlot");
+                LOG4CXX_WARN(logger,
+                    "A stored reference points at a missing record: "
+                        << stub->toString().toStdString());
+                set(record, nullptr);
+                return;
+            }
+            set(record, found->second);
+        };
+        return slot;
+    }
+
+    void resolve(Record &record, const RecordRegistry &registry) const
+    {
+        m_resolve(record, registry);
+    }
+
+private:
+    std::function<void(Record &, const RecordRegistry &)> m_resolve;
+};
 
 // One part record that a record owns singly, with how to read it from the record.
 // Part is LookupItem or ImageRecord (OwnedPartWriter writes both).
@@ -204,13 +255,14 @@ public:
                     spec.dao.saveChild(context, parent, child, nullptr);
             }
         };
-        slot.m_load = [spec](ResultRowReader &context, Record &record, ParentId parent) {
+        slot.m_load = [spec](ResultRowReader &context, Record &record, ParentId parent,
+                          const RecordRegistry *registry) {
             RecordList<Child> list
                 = spec.list ? spec.list(context, parent) : spec.dao.list(context, parent);
             if (!list || list->empty())
                 return;
             for (const std::shared_ptr<Child> &child : *list)
-                spec.dao.fill(context, *child);
+                spec.dao.fill(context, *child, registry);
             spec.setList(record, std::move(list));
         };
         // Only records with an id have children to list.
@@ -233,11 +285,12 @@ public:
     {
         m_removeAll(context, record, parent);
     }
-    // Lists the children stored under `parent`, fills their parts and own children,
-    // and sets the list on the record when it is not empty.
-    void load(ResultRowReader &context, Record &record, ParentId parent) const
+    // Lists the children stored under `parent`, fills them (see fill()), and sets
+    // the list on the record when it is not empty.
+    void load(ResultRowReader &context, Record &record, ParentId parent,
+        const RecordRegistry *registry = nullptr) const
     {
-        m_load(context, record, parent);
+        m_load(context, record, parent, registry);
     }
     // As load for each record (its id is the parent id), reading the child table
     // once and handing each record the children stored under its id.
@@ -341,7 +394,7 @@ private:
 
     std::function<void(ResultRowReader &, const Record *, const Record &, ParentId)> m_sync;
     std::function<void(ResultRowReader &, const Record &, ParentId)> m_removeAll;
-    std::function<void(ResultRowReader &, Record &, ParentId)> m_load;
+    std::function<void(ResultRowReader &, Record &, ParentId, const RecordRegistry *)> m_load;
     std::function<void(
         ResultRowReader &, StoredPartTables &, const std::vector<std::shared_ptr<Record>> &)>
         m_loadAll;
@@ -403,13 +456,19 @@ public:
         return updateUnder(context, record, std::nullopt);
     }
 
-    // Fills a listed record's part stubs and reads its child collections.
-    void fill(ResultRowReader &context, Record &record) const
+    // Completes a listed record: resolves its references through the registry when
+    // one is given, reads its parts' rows and its child collections.
+    void fill(
+        ResultRowReader &context, Record &record, const RecordRegistry *registry = nullptr) const
     {
+        if (registry) {
+            for (const ReferenceSlot<Record> &reference : Derived::references())
+                reference.resolve(record, *registry);
+        }
         for (const PartSlot<Record> &part : Derived::parts())
             part.fill(context, record);
         for (const ChildSlot<Record> &child : Derived::children())
-            child.load(context, record, record.getId());
+            child.load(context, record, record.getId(), registry);
     }
 
     // All records, each filled as fill fills it, reading every child and part
@@ -462,6 +521,11 @@ public:
     static BoundValues keyValues(const Record &record, ParentId)
     {
         return BoundValues().add(record.getId());
+    }
+    static const std::vector<ReferenceSlot<Record>> &references()
+    {
+        static const std::vector<ReferenceSlot<Record>> none;
+        return none;
     }
     static const std::vector<PartSlot<Record>> &parts()
     {

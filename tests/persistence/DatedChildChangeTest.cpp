@@ -1,5 +1,6 @@
 #include "persistence/ChangeTestDatabase.h"
 
+#include "core/RecordRegistry.h"
 #include "model/DatedMeasureRecord.h"
 #include "model/EntryCodedSpanItem.h"
 #include "model/EntryDatedLinkItem.h"
@@ -8,6 +9,7 @@
 #include "persistence/CodedDateChangeDao.h"
 #include "persistence/DateRangeChangeDao.h"
 #include "persistence/LinkedDateChangeDao.h"
+#include "platform/base/EventAdmin.h"
 
 #include <QTimeZone>
 
@@ -132,6 +134,31 @@ TEST_F(DatedChildChangeTest, aRowWithoutReferenceOrDateReadsBackAbsent)
     EXPECT_FALSE(listed->at(0)->getDate());
     EXPECT_TRUE(listed->at(1)->deepEquals(item.get()));
     EXPECT_EQ(links.list(*db.connection, std::nullopt)->size(), 2u);
+}
+
+TEST_F(DatedChildChangeTest, fillingResolvesReferencesToTheRegistrysOwnRecords)
+{
+    platform::EventAdmin admin;
+    RecordRegistry registry { admin };
+    auto known = lookup<SimpleLookupA>(1);
+    known->setName(QStringLiteral("first"));
+    auto list = makeRecordList<SimpleLookupA>();
+    list->push_back(known);
+    registry.loadSimpleLookupAList(list);
+
+    for (int32_t id : { 1, 2 }) {
+        auto item = std::make_shared<EntryDatedLinkItem>();
+        item->setParentId(first);
+        item->setLinkedRecord(lookup<SimpleLookupA>(id));
+        links.insert(*db.connection, *item);
+    }
+    auto listed = links.list(*db.connection, first);
+    ASSERT_EQ(listed->size(), 2u);
+    for (const auto &item : *listed)
+        links.fill(*db.connection, *item, &registry);
+    EXPECT_EQ(listed->at(0)->getLinkedRecord(), known);
+    // The registry has no record 2: the reference becomes absent.
+    EXPECT_EQ(listed->at(1)->getLinkedRecord(), nullptr);
 }
 
 TEST_F(DatedChildChangeTest, aFailedInsertLeavesTheRecordWithoutAnId)
