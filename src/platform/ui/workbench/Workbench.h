@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/ui/workbench/CommandService.h"
+#include "platform/ui/workbench/EditorRegistry.h"
+#include "platform/ui/workbench/ListenerList.h"
+#include "platform/ui/workbench/MenuRegistry.h"
+#include "platform/ui/workbench/PerspectiveRegistry.h"
+#include "platform/ui/workbench/SourceProviderService.h"
+#include "platform/ui/workbench/ViewRegistry.h"
+#include "platform/ui/workbench/WorkbenchConfigurer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace quillmere::platform {
+
+class WorkbenchAdvisor;
+class WorkbenchWindow;
+
+// The running workbench: its registries of views, editors, perspectives,
+// commands and menu contributions, and its one window. The advisor drives start
+// and close. The window layout is kept in the data directory between runs when
+// the advisor asks for it.
+class Workbench : public QObject
+{
+    Q_OBJECT
+
+public:
+    Workbench(std::unique_ptr<WorkbenchAdvisor> advisor, QString dataDirectory);
+    ~Workbench() override;
+
+    // The running workbench, or null.
+    static Workbench *getInstance();
+
+    // Initialises, opens the window and returns; the caller runs the event loop.
+    void start();
+    // Starts and runs the event loop until the workbench closes.
+    int run();
+    // Asks the advisor and the dirty editors, then closes the window. Returns
+    // false when something refused.
+    bool close();
+    bool isRunning() const { return m_running; }
+    bool isClosing() const { return m_closing; }
+
+    WorkbenchWindow *getActiveWorkbenchWindow() const { return m_window; }
+    WorkbenchAdvisor *getAdvisor() const { return m_advisor.get(); }
+    const QString &getDataDirectory() const { return m_dataDirectory; }
+    QString layoutFile() const;
+
+    ViewRegistry &getViewRegistry() { return m_viewRegistry; }
+    EditorRegistry &getEditorRegistry() { return m_editorRegistry; }
+    PerspectiveRegistry &getPerspectiveRegistry() { return m_perspectiveRegistry; }
+    MenuRegistry &getMenuRegistry() { return m_menuRegistry; }
+    CommandService &getCommandService() { return m_commandService; }
+    SourceProviderService &getSourceProviderService() { return m_sourceProviderService; }
+
+    // Keeps a workbench-wide handler activation for the workbench's lifetime.
+    void keep(ListenerRegistration activation) { m_kept.push_back(std::move(activation)); }
+
+signals:
+    void closed();
+
+private:
+    void openWindow();
+    void saveLayout();
+    bool restoreLayout();
+
+    std::unique_ptr<WorkbenchAdvisor> m_advisor;
+    QString m_dataDirectory;
+    WorkbenchConfigurer m_configurer;
+    ViewRegistry m_viewRegistry;
+    EditorRegistry m_editorRegistry;
+    PerspectiveRegistry m_perspectiveRegistry;
+    MenuRegistry m_menuRegistry;
+    CommandService m_commandService;
+    SourceProviderService m_sourceProviderService;
+    std::vector<ListenerRegistration> m_kept;
+    QPointer<WorkbenchWindow> m_window;
+    bool m_running = false;
+    bool m_closing = false;
+};
+
+} // namespace quillmere::platform

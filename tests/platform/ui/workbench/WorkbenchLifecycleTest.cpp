@@ -1,0 +1,202 @@
+#include "TestWorkbench.h"
+
+#include <QDockWidget>
+#include <QTabWidget>
+
+namespace quillmere::platform::test {
+
+using Kind = DialogServiceScripted::Kind;
+using Answer = DialogService::Answer;
+
+class WorkbenchLifecycleTest : public WorkbenchFixture
+{
+};
+
+TEST_F(WorkbenchLifecycleTest, opensTheWindowWithTheLayoutsViewsAndClosingRunsTheHooksInOrder)
+{
+    startWorkbench();
+    EXPECT_EQ(Workbench::getInstance(), workbench.get());
+    EXPECT_EQ(log.hooks,
+        QStringList({ "initialize", "preStartup", "preWindowOpen", "makeActions", "fillMenuBar",
+            "postWindowCreate", "postWindowOpen", "postStartup" }));
+    EXPECT_EQ(window()->size(), QSize(1000, 700));
+    EXPECT_TRUE(window()->isVisible());
+    ASSERT_NE(view(VIEW_A), nullptr);
+    ASSERT_NE(view(VIEW_B), nullptr);
+    EXPECT_EQ(view(VIEW_C), nullptr) << "a placeholder opens no view";
+    EXPECT_TRUE(page()->isEditorAreaVisible());
+    EXPECT_EQ(window()->centralWidget(), page()->getEditorArea());
+
+    log.hooks.clear();
+    window()->close();
+    EXPECT_EQ(log.hooks,
+        QStringList({ "preWindowShellClose", "preShutdown", "postWindowClose", "postShutdown" }));
+    EXPECT_FALSE(workbench->isRunning());
+    EXPECT_EQ(Workbench::getInstance(), nullptr);
+}
+
+TEST_F(WorkbenchLifecycleTest, aRefusingAdvisorOrACancelledSaveKeepsTheWindowOpen)
+{
+    startWorkbench();
+    log.refuseShellClose = true;
+    window()->close();
+    EXPECT_TRUE(workbench->isRunning());
+
+    log.refuseShellClose = false;
+    log.refuseShutdown = true;
+    EXPECT_FALSE(workbench->close());
+    EXPECT_TRUE(workbench->isRunning());
+
+    log.refuseShutdown = false;
+    openEditor("one")->setDirty(true);
+    dialogs->answer(Answer::Cancel);
+    EXPECT_FALSE(workbench->close());
+    EXPECT_TRUE(workbench->isRunning());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_FALSE(log.hooks.contains("postShutdown"));
+}
+
+TEST_F(WorkbenchLifecycleTest, openingAnEditorOnAnEqualInputActivatesTheOpenOne)
+{
+    startWorkbench();
+    TestEditor *first = openEditor("one");
+    TestEditor *second = openEditor("two");
+    ASSERT_NE(first, second);
+    EXPECT_EQ(page()->getActiveEditor(), second);
+
+    EXPECT_EQ(openEditor("one"), first);
+    EXPECT_EQ(page()->getActiveEditor(), first);
+    EXPECT_EQ(page()->getActivePart(), first);
+    EXPECT_EQ(page()->getEditors().size(), 2U);
+    EXPECT_EQ(page()->getEditorArea()->count(), 2);
+    EXPECT_EQ(page()->getEditorArea()->currentWidget(), first->getContainer());
+    EXPECT_EQ(page()->getEditorArea()->tabText(0), "one");
+    EXPECT_EQ(page()->getEditorArea()->tabToolTip(0), "tip one");
+}
+
+TEST_F(WorkbenchLifecycleTest, anUnknownEditorIdOrARefusedInputOpensNothing)
+{
+    startWorkbench();
+    EXPECT_THROW(page()->openEditor(std::make_shared<TestInput>("x"), "no.such.editor"), Error);
+    EXPECT_THROW(page()->openEditor(nullptr, EDITOR), Error);
+    EXPECT_TRUE(page()->getEditors().empty());
+    EXPECT_EQ(page()->getEditorArea()->count(), 0);
+}
+
+TEST_F(WorkbenchLifecycleTest, closingADirtyEditorAsksAndFollowsTheAnswer)
+{
+    struct Row
+    {
+        const char *name;
+        Answer answer;
+        bool failSave;
+        bool closed;
+        int saves;
+    };
+    const Row rows[] = {
+        { "yes saves and closes", Answer::Yes, false, true, 1 },
+        { "no discards and closes", Answer::No, false, true, 0 },
+        { "cancel keeps it open", Answer::Cancel, false, false, 0 },
+        { "a failed save keeps it open", Answer::Yes, true, false, 1 },
+    };
+    startWorkbench();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs->clear();
+        TestEditor *editor = openEditor(row.name);
+        editor->setDirty(true);
+        editor->failSave = row.failSave;
+        dialogs->answer(row.answer);
+
+        EXPECT_EQ(page()->closeEditor(editor, true), row.closed);
+        EXPECT_EQ(dialogs->count(Kind::QuestionWithCancel), 1);
+        EXPECT_EQ(editor->saves, row.saves);
+        EXPECT_EQ(page()->findEditor(TestInput(row.name)) != nullptr, !row.closed);
+        if (row.failSave) {
+            EXPECT_EQ(dialogs->count(Kind::Error), 1) << "the failed save is shown";
+        }
+        if (!row.closed) {
+            editor->failSave = false;
+            page()->closeEditor(editor, false);
+        }
+    }
+    TestEditor *clean = openEditor("clean");
+    EXPECT_TRUE(page()->closeEditor(clean, true));
+    EXPECT_EQ(dialogs->unanswered(), 0) << "a clean editor closes without asking";
+}
+
+TEST_F(WorkbenchLifecycleTest, closeAllEditorsStopsAtCancelAndSaveAllSavesEveryDirtyEditor)
+{
+    startWorkbench();
+    TestEditor *one = openEditor("one");
+    TestEditor *two = openEditor("two");
+    TestEditor *clean = openEditor("three");
+    one->setDirty(true);
+    two->setDirty(true);
+
+    dialogs->answer(Answer::Yes);
+    dialogs->answer(Answer::Cancel);
+    EXPECT_FALSE(page()->closeAllEditors(true));
+    EXPECT_EQ(page()->getEditors().size(), 3U) << "cancel closes nothing";
+    EXPECT_EQ(one->saves, 1);
+    EXPECT_FALSE(one->isDirty());
+
+    one->setDirty(true);
+    EXPECT_TRUE(page()->saveAllEditors(false));
+    EXPECT_EQ(one->saves, 2);
+    EXPECT_EQ(two->saves, 1);
+    EXPECT_EQ(clean->saves, 0);
+    EXPECT_TRUE(page()->getDirtyEditors().empty());
+    EXPECT_EQ(dialogs->count(Kind::QuestionWithCancel), 2);
+
+    EXPECT_TRUE(page()->closeAllEditors(true));
+    EXPECT_TRUE(page()->getEditors().empty());
+    EXPECT_EQ(page()->getActiveEditor(), nullptr);
+}
+
+TEST_F(WorkbenchLifecycleTest, theDirtyMarkerAndTheSaveActionsFollowTheEditor)
+{
+    startWorkbench();
+    TestEditor *editor = openEditor("one");
+    QAction *save = window()->getActionBarAdvisor()->getAction(
+        ActionFactory::commandId(ActionFactory::Action::Save));
+    QAction *saveAll = window()->getActionBarAdvisor()->getAction(
+        ActionFactory::commandId(ActionFactory::Action::SaveAll));
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(saveAll, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::Save));
+
+    editor->setDirty(true);
+    EXPECT_EQ(page()->getEditorArea()->tabText(0), "*one");
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(saveAll->isEnabled());
+
+    save->trigger();
+    EXPECT_EQ(editor->saves, 1);
+    EXPECT_EQ(page()->getEditorArea()->tabText(0), "one");
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(saveAll->isEnabled());
+}
+
+TEST_F(WorkbenchLifecycleTest, aClosedViewStopsAndShowViewPutsItBackIntoItsFolder)
+{
+    startWorkbench();
+    QDockWidget *dockA = page()->getDock(view(VIEW_A));
+    ASSERT_NE(dockA, nullptr);
+    dockA->close();
+    EXPECT_EQ(view(VIEW_A), nullptr);
+
+    ViewPart *c = page()->showView(VIEW_C);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(page()->getActivePart(), c);
+    EXPECT_EQ(window()->dockWidgetArea(page()->getDock(c)), Qt::LeftDockWidgetArea);
+    ViewPart *a = page()->showView(VIEW_A);
+    EXPECT_EQ(window()->tabifiedDockWidgets(page()->getDock(a)),
+        QList<QDockWidget *>({ page()->getDock(c) }))
+        << "A joins the placeholder's folder as a tab";
+    EXPECT_EQ(page()->showView(VIEW_A), a);
+    EXPECT_THROW(page()->showView("no.such.view"), Error);
+}
+
+} // namespace quillmere::platform::test
