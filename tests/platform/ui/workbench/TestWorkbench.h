@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -254,11 +255,14 @@ protected:
         DialogService::setInstance(nullptr);
     }
 
-    void startWorkbench()
+    // Starts a new workbench; beforeStart may fill its tables first.
+    void startWorkbench(const std::function<void(Workbench &)> &beforeStart = {})
     {
         workbench.reset();
         flushDeletes();
         workbench = std::make_unique<Workbench>(std::make_unique<TestAdvisor>(log), dataDir.path());
+        if (beforeStart)
+            beforeStart(*workbench);
         workbench->start();
         window()->activateWindow();
         QApplication::setActiveWindow(window());
