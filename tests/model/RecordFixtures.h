@@ -2,6 +2,7 @@
 
 // Small records and values that the record tests use as field fixtures.
 
+#include "model/ImageRecord.h"
 #include "model/LookupItem.h"
 
 #include <QDateTime>
@@ -40,6 +41,23 @@ std::shared_ptr<R> namedRecord(std::optional<int32_t> id, std::optional<QString>
 inline void renameItem(LookupItem &item)
 {
     item.setName(item.getName().value_or(QString()) + QStringLiteral(" (changed)"));
+}
+
+// A stored picture with bytes and a note.
+inline std::shared_ptr<ImageRecord> imageRecord(std::optional<int32_t> id)
+{
+    auto image = std::make_shared<ImageRecord>();
+    image->setId(id);
+    image->setName(QStringLiteral("picture.png"));
+    image->setImageData(QByteArray("\x89PNG", 4));
+    image->setLookupItem(lookupItem(id));
+    return image;
+}
+
+// Changes an image so that its deepEquals fails.
+inline void renameImage(ImageRecord &image)
+{
+    image.setName(image.getName().value_or(QString()) + QStringLiteral(" (changed)"));
 }
 
 } // namespace quillmere

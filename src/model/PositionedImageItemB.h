@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/EntityBase.h"
+#include "model/ImageRecord.h"
+#include "model/PositionedRecord.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace quillmere {
+
+// A picture owned by an entry at a 1-based position in its list; the user reorders them.
+class PositionedImageItemB final : public EntityBase, public PositionedRecord
+{
+public:
+    PositionedImageItemB() = default;
+
+    std::shared_ptr<IEntity> clone() const override { return copy(); }
+    // By id and position.
+    bool equals(const platform::Object *other) const override;
+    QString toString() const override;
+    bool deepEquals(const IEntity *other) const override;
+    bool sameIdentity(const IEntity *other) const override;
+    // Id, parent id and position; the image is compared by deepEquals only.
+    bool fieldsEqual(const IEntity *other) const override;
+    std::shared_ptr<PositionedImageItemB> copy() const;
+    // By position: -1, 0 or 1.
+    int compareTo(const PositionedImageItemB &other) const;
+    int compareTo(const platform::Object *other) const;
+
+    std::shared_ptr<ImageRecord> getImage() const { return m_image; }
+    std::optional<int32_t> getPosition() const override { return m_position; }
+    std::optional<int32_t> getId() const { return m_id; }
+    std::optional<int32_t> getParentId() const { return m_parentId; }
+    void setImage(std::shared_ptr<ImageRecord> image) { m_image = std::move(image); }
+    void setPosition(std::optional<int32_t> position) override { m_position = position; }
+    void setId(std::optional<int32_t> id) { m_id = id; }
+    void setParentId(std::optional<int32_t> parentId) { m_parentId = parentId; }
+
+private:
+    std::optional<int32_t> m_id;
+    std::shared_ptr<ImageRecord> m_image;
+    std::optional<int32_t> m_parentId;
+    std::optional<int32_t> m_position;
+};
+
+} // namespace quillmere
