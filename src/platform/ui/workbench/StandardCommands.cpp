@@ -4,6 +4,7 @@
 #include "platform/ui/workbench/EditorPart.h"
 #include "platform/ui/workbench/FocusedTextSourceProvider.h"
 #include "platform/ui/workbench/FunctionHandler.h"
+#include "platform/ui/workbench/PreferenceDialog.h"
 #include "platform/ui/workbench/TextEditHandler.h"
 #include "platform/ui/workbench/Workbench.h"
 #include "platform/ui/workbench/WorkbenchPage.h"
@@ -97,6 +98,13 @@ void StandardCommands::install(Workbench &workbench)
     handle(RESET_PERSPECTIVE, std::make_shared<FunctionHandler>([](const ExecutionEvent &event) {
         if (WorkbenchPage *page = pageOf(event.getApplicationContext()))
             page->resetPerspective();
+    }));
+
+    define(PREFERENCES, tr("Preferences"));
+    handle(PREFERENCES, std::make_shared<FunctionHandler>([bench](const ExecutionEvent &event) {
+        PreferenceDialog dialog(event.getApplicationContext().activeWindow,
+            bench->getPreferenceManager(), &bench->getPreferenceStore());
+        dialog.exec();
     }));
 
     define(SHOW_VIEW, tr("Show View"),

@@ -7,7 +7,7 @@ class Workbench;
 // The commands every workbench has, with their default handlers: the standard
 // actions (about, quit, cut, copy, paste, delete, save, save all, undo, redo)
 // and the window commands that a menu table may place (reset perspective,
-// show view). The edit commands work on the focused text field unless the
+// show view, preferences). The edit commands work on the focused text field unless the
 // active part activates its own handler for them.
 class StandardCommands
 {
@@ -25,6 +25,7 @@ public:
     static constexpr const char *RESET_PERSPECTIVE = "quillmere.window.resetPerspective";
     static constexpr const char *SHOW_VIEW = "quillmere.window.showView";
     static constexpr const char *SHOW_VIEW_PARAMETER = "viewId";
+    static constexpr const char *PREFERENCES = "quillmere.window.preferences";
 
     static void install(Workbench &workbench);
 };

@@ -1,6 +1,8 @@
 #include "platform/ui/workbench/Workbench.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/PreferenceStore.h"
+#include "platform/ui/help/HelpSystem.h"
 #include "platform/ui/workbench/SafeRunner.h"
 #include "platform/ui/workbench/StandardCommands.h"
 #include "platform/ui/workbench/WorkbenchAdvisor.h"
@@ -10,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 
 #include <log4cxx/logger.h>
 
@@ -52,9 +53,29 @@ Workbench *Workbench::getInstance()
     return runningWorkbench;
 }
 
-QString Workbench::layoutFile() const
+PreferenceStore &Workbench::getPreferenceStore()
 {
-    return QDir(m_dataDirectory).filePath(QStringLiteral("workbench.ini"));
+    if (!m_preferenceStore) {
+        m_preferenceStore = std::make_unique<PreferenceStore>(
+            QDir(m_dataDirectory).filePath(QStringLiteral("workbench.ini")));
+    }
+    return *m_preferenceStore;
+}
+
+HelpSystem &Workbench::getHelpSystem()
+{
+    if (!m_helpSystem) {
+        m_helpSystem
+            = std::make_unique<HelpSystem>(QDir(QCoreApplication::applicationDirPath())
+                                               .filePath(QStringLiteral("help/quillmere.qch")),
+                QDir(m_dataDirectory).filePath(QStringLiteral("help/quillmere.qhc")));
+    }
+    return *m_helpSystem;
+}
+
+void Workbench::setHelpSystem(std::unique_ptr<HelpSystem> helpSystem)
+{
+    m_helpSystem = std::move(helpSystem);
 }
 
 void Workbench::start()
@@ -124,32 +145,31 @@ bool Workbench::close()
 void Workbench::saveLayout()
 {
     WorkbenchPage *page = m_window->getActivePage();
-    QSettings settings(layoutFile(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("layout"));
-    settings.setValue(QStringLiteral("perspective"), page->getPerspectiveId());
-    settings.setValue(QStringLiteral("views"), page->openViewIds());
-    settings.setValue(QStringLiteral("editorAreaVisible"), page->isEditorAreaVisible());
-    settings.setValue(QStringLiteral("state"), m_window->saveState(LAYOUT_VERSION));
-    settings.setValue(QStringLiteral("geometry"), m_window->saveGeometry());
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    PreferenceStore &store = getPreferenceStore();
+    store.setValue(QStringLiteral("layout/perspective"), page->getPerspectiveId());
+    store.setValue(QStringLiteral("layout/views"), page->openViewIds());
+    store.setValue(QStringLiteral("layout/editorAreaVisible"), page->isEditorAreaVisible());
+    store.setValue(QStringLiteral("layout/state"), m_window->saveState(LAYOUT_VERSION));
+    store.setValue(QStringLiteral("layout/geometry"), m_window->saveGeometry());
+    if (!store.sync())
         LOG4CXX_WARN(
-            log(), "the window layout could not be saved to " << layoutFile().toStdString());
+            log(), "the window layout could not be saved to " << store.fileName().toStdString());
 }
 
 bool Workbench::restoreLayout()
 {
-    QSettings settings(layoutFile(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("layout"));
-    const QString perspective = settings.value(QStringLiteral("perspective")).toString();
-    const QByteArray state = settings.value(QStringLiteral("state")).toByteArray();
+    PreferenceStore &store = getPreferenceStore();
+    const QString perspective = store.getString(QStringLiteral("layout/perspective"));
+    const QByteArray state = store.value(QStringLiteral("layout/state")).toByteArray();
     if (perspective.isEmpty() || state.isEmpty())
         return false;
     WorkbenchPage *page = m_window->getActivePage();
-    page->openViewsForRestore(perspective, settings.value(QStringLiteral("views")).toStringList());
-    page->setEditorAreaVisible(settings.value(QStringLiteral("editorAreaVisible"), true).toBool());
-    m_window->restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    page->openViewsForRestore(
+        perspective, store.value(QStringLiteral("layout/views")).toStringList());
+    const QVariant editorArea = store.value(QStringLiteral("layout/editorAreaVisible"));
+    page->setEditorAreaVisible(
+        !editorArea.isValid() || store.getBoolean(QStringLiteral("layout/editorAreaVisible")));
+    m_window->restoreGeometry(store.value(QStringLiteral("layout/geometry")).toByteArray());
     if (!m_window->restoreState(state, LAYOUT_VERSION)) {
         LOG4CXX_WARN(log(), "the saved window layout is not readable; using the perspective's");
         return false;

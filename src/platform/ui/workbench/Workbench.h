@@ -5,6 +5,7 @@
 #include "platform/ui/workbench/ListenerList.h"
 #include "platform/ui/workbench/MenuRegistry.h"
 #include "platform/ui/workbench/PerspectiveRegistry.h"
+#include "platform/ui/workbench/PreferenceManager.h"
 #include "platform/ui/workbench/SourceProviderService.h"
 #include "platform/ui/workbench/ViewRegistry.h"
 #include "platform/ui/workbench/WorkbenchConfigurer.h"
@@ -18,13 +19,16 @@
 
 namespace quillmere::platform {
 
+class HelpSystem;
+class PreferenceStore;
 class WorkbenchAdvisor;
 class WorkbenchWindow;
 
 // The running workbench: its registries of views, editors, perspectives,
-// commands and menu contributions, and its one window. The advisor drives start
-// and close. The window layout is kept in the data directory between runs when
-// the advisor asks for it.
+// commands and menu contributions, the preference pages, the help system and
+// its one window. The advisor drives start and close. The workbench's own
+// preference store, which also keeps the window layout between runs when the
+// advisor asks for it, is an INI file in the data directory.
 class Workbench : public QObject
 {
     Q_OBJECT
@@ -49,7 +53,8 @@ public:
     WorkbenchWindow *getActiveWorkbenchWindow() const { return m_window; }
     WorkbenchAdvisor *getAdvisor() const { return m_advisor.get(); }
     const QString &getDataDirectory() const { return m_dataDirectory; }
-    QString layoutFile() const;
+    // The workbench's own preferences, with the saved window layout.
+    PreferenceStore &getPreferenceStore();
 
     ViewRegistry &getViewRegistry() { return m_viewRegistry; }
     EditorRegistry &getEditorRegistry() { return m_editorRegistry; }
@@ -57,6 +62,10 @@ public:
     MenuRegistry &getMenuRegistry() { return m_menuRegistry; }
     CommandService &getCommandService() { return m_commandService; }
     SourceProviderService &getSourceProviderService() { return m_sourceProviderService; }
+    PreferenceManager &getPreferenceManager() { return m_preferenceManager; }
+    // The documentation; by default the collection next to the program.
+    HelpSystem &getHelpSystem();
+    void setHelpSystem(std::unique_ptr<HelpSystem> helpSystem);
 
     // Keeps a workbench-wide handler activation for the workbench's lifetime.
     void keep(ListenerRegistration activation) { m_kept.push_back(std::move(activation)); }
@@ -78,6 +87,9 @@ private:
     MenuRegistry m_menuRegistry;
     CommandService m_commandService;
     SourceProviderService m_sourceProviderService;
+    PreferenceManager m_preferenceManager;
+    std::unique_ptr<PreferenceStore> m_preferenceStore;
+    std::unique_ptr<HelpSystem> m_helpSystem;
     std::vector<ListenerRegistration> m_kept;
     QPointer<WorkbenchWindow> m_window;
     bool m_running = false;
