@@ -56,6 +56,8 @@ HelpWindow::HelpWindow(QHelpEngine *engine)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
+    // The index is built in the background; a search asked for meanwhile waits for it.
+    m_indexing = true;
     searchEngine->reindexDocumentation();
 }
 
