@@ -9,6 +9,7 @@
 #include "platform/ui/workbench/SourceProviderService.h"
 #include "platform/ui/workbench/ViewRegistry.h"
 #include "platform/ui/workbench/WorkbenchConfigurer.h"
+#include "platform/ui/workbench/WorkbenchWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,7 +23,6 @@ namespace quillmere::platform {
 class HelpSystem;
 class PreferenceStore;
 class WorkbenchAdvisor;
-class WorkbenchWindow;
 
 // The running workbench: its registries of views, editors, perspectives,
 // commands and menu contributions, the preference pages, the help system and

@@ -528,6 +528,8 @@ void WorkbenchPage::setPerspective(const QString &perspectiveId)
 void WorkbenchPage::resetPerspective()
 {
     m_layout.reset();
+    if (m_perspectiveId.isEmpty())
+        return;
     const PerspectiveDescriptor *descriptor
         = m_window->getWorkbench()->getPerspectiveRegistry().find(m_perspectiveId);
     if (!descriptor || !descriptor->factory) {

@@ -197,6 +197,10 @@ void WorkbenchWindow::open(std::unique_ptr<WorkbenchWindowAdvisor> advisor)
     fillContributions(menuBar(), QString::fromLatin1(MenuContribution::MENU_BAR));
     fillContributions(m_coolBar, QString::fromLatin1(MenuContribution::TOOL_BAR));
     buildPerspectiveBar();
+    // A bar with nothing on it would only show its grip.
+    m_coolBar->setVisible(m_configurer.getShowCoolBar() && !m_coolBar->actions().isEmpty());
+    m_perspectiveBar->setVisible(
+        m_configurer.getShowPerspectiveBar() && !m_perspectiveBar->actions().isEmpty());
     m_advisor->postWindowCreate();
 }
 
