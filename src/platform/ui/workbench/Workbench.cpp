@@ -46,6 +46,7 @@ Workbench::~Workbench()
     if (runningWorkbench == this)
         runningWorkbench = nullptr;
     delete m_window.data();
+    delete m_closedWindow.data();
 }
 
 Workbench *Workbench::getInstance()
@@ -130,6 +131,7 @@ bool Workbench::close()
         window->closeForShutdown();
         SafeRunner::run("window closed", [window] { window->getAdvisor()->postWindowClose(); });
         window->deleteLater();
+        m_closedWindow = window;
         m_window = nullptr;
     }
     SafeRunner::run("shutdown", [this] { m_advisor->postShutdown(); });

@@ -92,6 +92,8 @@ private:
     std::unique_ptr<HelpSystem> m_helpSystem;
     std::vector<ListenerRegistration> m_kept;
     QPointer<WorkbenchWindow> m_window;
+    // A closed window is deleted once its close event is over, or with the workbench.
+    QPointer<WorkbenchWindow> m_closedWindow;
     bool m_running = false;
     bool m_closing = false;
 };

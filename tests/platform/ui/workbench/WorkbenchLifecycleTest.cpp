@@ -179,6 +179,32 @@ TEST_F(WorkbenchLifecycleTest, theDirtyMarkerAndTheSaveActionsFollowTheEditor)
     EXPECT_FALSE(saveAll->isEnabled());
 }
 
+TEST_F(WorkbenchLifecycleTest, aPartMayCloseItselfFromItsOwnCodeAndNothingOfItIsCalledAfterwards)
+{
+    startWorkbench();
+    TestEditor *editor = openEditor("one");
+    int disposed = 0;
+    QObject::connect(editor, &QObject::destroyed, [&] { ++disposed; });
+    editor->setDirty(true);
+    // As an editor does when an event says its record was deleted: close without asking.
+    editor->getSite()->getPage()->closeEditor(editor, false);
+    EXPECT_EQ(editor->getSite()->getId(), EDITOR) << "the part and its site live until control returns";
+    EXPECT_EQ(dialogs->calls().size(), 0U);
+    EXPECT_TRUE(page()->getEditors().empty());
+    flushDeletes();
+    EXPECT_EQ(disposed, 1);
+
+    TestView *a = view(VIEW_A);
+    page()->activate(a);
+    ListenerRegistration registration = window()->getSelectionService().addSelectionListener(
+        [&](WorkbenchPart *, const SelectionPtr &) { page()->hideView(a); });
+    a->select("one");
+    EXPECT_EQ(view(VIEW_A), nullptr);
+    EXPECT_EQ(window()->getSelectionService().getSelection(), nullptr);
+    flushDeletes();
+    EXPECT_NE(page()->getActivePart(), nullptr);
+}
+
 TEST_F(WorkbenchLifecycleTest, aClosedViewStopsAndShowViewPutsItBackIntoItsFolder)
 {
     startWorkbench();
