@@ -4,6 +4,7 @@
 #include "platform/ui/workbench/SelectionService.h"
 #include "platform/ui/workbench/Workbench.h"
 #include "platform/ui/workbench/WorkbenchPage.h"
+#include "platform/ui/workbench/WorkbenchPart.h"
 #include "platform/ui/workbench/WorkbenchWindow.h"
 
 #include <QMenu>
@@ -43,10 +44,11 @@ void PartSite::registerContextMenu(const QString &menuId, QWidget *control)
         return;
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     QPointer<WorkbenchPage> page(m_page);
-    WorkbenchPart *part = m_part;
+    // The site goes with its part, so the part's presence vouches for it.
+    QPointer<WorkbenchPart> part(m_part);
     QObject::connect(control, &QWidget::customContextMenuRequested, control,
         [this, page, part, menuId, control](const QPoint &position) {
-            if (!page)
+            if (!page || !part || !page->siteOf(part))
                 return;
             SafeRunner::run("context menu", [&] {
                 page->activate(part);

@@ -154,7 +154,13 @@ ViewPart *WorkbenchPage::createView(const QString &viewId, bool place)
     dock->setWidget(container);
     view->m_container = container;
     dock->installEventFilter(new DockCloseFilter(this, view, dock));
-    view->createPartControl(container);
+    try {
+        view->createPartControl(container);
+    } catch (...) {
+        delete dock;
+        throw PartInitException(QStringLiteral("The view %1 could not be built: %2")
+                                    .arg(viewId, SafeRunner::currentExceptionText()));
+    }
     owned.release()->setParent(this);
 
     connect(view, &WorkbenchPart::propertyChanged, this, [this, view, dock](int propertyId) {
@@ -252,7 +258,13 @@ EditorPart *WorkbenchPage::openEditor(
 
     QWidget *container = newContainer(m_editorArea);
     editor->m_container = container;
-    editor->createPartControl(container);
+    try {
+        editor->createPartControl(container);
+    } catch (...) {
+        delete container;
+        throw PartInitException(QStringLiteral("The editor %1 could not be built: %2")
+                                    .arg(editorId, SafeRunner::currentExceptionText()));
+    }
     owned.release()->setParent(this);
 
     m_editors.push_back(std::make_unique<EditorEntry>(EditorEntry { editorId, editor, container }));
@@ -549,13 +561,17 @@ void WorkbenchPage::applyLayout()
     for (const auto &folder : m_layout->getFolders()) {
         ViewPart *front = nullptr;
         for (const QString &viewId : folder.layout.getViews()) {
-            const bool created = SafeRunner::run("show view", [&] {
+            // A layout naming a view that is not registered is a slip of the
+            // program, not of the user: it is logged and the rest laid out.
+            try {
                 ViewPart *view = createView(viewId, true);
                 if (!front)
                     front = view;
-            });
-            if (!created)
-                LOG4CXX_WARN(log(), "the layout's view " << viewId.toStdString() << " is missing");
+            } catch (...) {
+                LOG4CXX_WARN(log(),
+                    "the layout's view " << viewId.toStdString() << " cannot be shown: "
+                                         << SafeRunner::currentExceptionText().toStdString());
+            }
         }
         if (QDockWidget *dock = getDock(front))
             dock->raise();
@@ -581,7 +597,14 @@ void WorkbenchPage::openViewsForRestore(const QString &perspectiveId, const QStr
     }
     for (const QString &viewId : viewIds) {
         if (!findView(viewId))
-            SafeRunner::run("restore view", [&] { createView(viewId, false); });
+            try {
+                createView(viewId, false);
+            } catch (...) {
+                // A view of the last run that this program no longer has.
+                LOG4CXX_WARN(log(),
+                    "the saved view " << viewId.toStdString() << " cannot be shown: "
+                                      << SafeRunner::currentExceptionText().toStdString());
+            }
     }
 }
 

@@ -37,6 +37,7 @@ inline const QString VIEW_A = QStringLiteral("test.viewA");
 inline const QString VIEW_B = QStringLiteral("test.viewB");
 inline const QString VIEW_C = QStringLiteral("test.viewC");
 inline const QString EDITOR = QStringLiteral("test.editor");
+inline const QString BROKEN_EDITOR = QStringLiteral("test.brokenEditor");
 inline const QString PERSPECTIVE = QStringLiteral("test.perspective");
 
 // An element with a key; equal keys are equal elements.
@@ -115,6 +116,17 @@ public:
     bool failSave = false;
     int saves = 0;
     QLineEdit *field = nullptr;
+};
+
+// An editor whose controls cannot be built.
+class BrokenEditor : public EditorPart
+{
+public:
+    void createPartControl(QWidget *parent) override
+    {
+        new QLineEdit(parent);
+        throw std::runtime_error("no controls");
+    }
 };
 
 // The layout of the test perspective: A with a placeholder for C left of the

@@ -74,13 +74,16 @@ TEST_F(WorkbenchLifecycleTest, openingAnEditorOnAnEqualInputActivatesTheOpenOne)
     EXPECT_EQ(page()->getEditorArea()->tabToolTip(0), "tip one");
 }
 
-TEST_F(WorkbenchLifecycleTest, anUnknownEditorIdOrARefusedInputOpensNothing)
+TEST_F(WorkbenchLifecycleTest, anUnknownEditorIdARefusedInputOrFailedControlsOpenNothing)
 {
     startWorkbench();
     EXPECT_THROW(page()->openEditor(std::make_shared<TestInput>("x"), "no.such.editor"), Error);
     EXPECT_THROW(page()->openEditor(nullptr, EDITOR), Error);
+    EXPECT_THROW(page()->openEditor(std::make_shared<TestInput>("x"), BROKEN_EDITOR), Error);
     EXPECT_TRUE(page()->getEditors().empty());
     EXPECT_EQ(page()->getEditorArea()->count(), 0);
+    EXPECT_TRUE(page()->getEditorArea()->findChildren<QLineEdit *>().isEmpty())
+        << "a part that failed to build leaves no controls behind";
 }
 
 TEST_F(WorkbenchLifecycleTest, closingADirtyEditorAsksAndFollowsTheAnswer)
@@ -188,7 +191,8 @@ TEST_F(WorkbenchLifecycleTest, aPartMayCloseItselfFromItsOwnCodeAndNothingOfItIs
     editor->setDirty(true);
     // As an editor does when an event says its record was deleted: close without asking.
     editor->getSite()->getPage()->closeEditor(editor, false);
-    EXPECT_EQ(editor->getSite()->getId(), EDITOR) << "the part and its site live until control returns";
+    EXPECT_EQ(editor->getSite()->getId(), EDITOR)
+        << "the part and its site live until control returns";
     EXPECT_EQ(dialogs->calls().size(), 0U);
     EXPECT_TRUE(page()->getEditors().empty());
     flushDeletes();
