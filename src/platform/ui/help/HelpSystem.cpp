@@ -1,5 +1,6 @@
 #include "platform/ui/help/HelpSystem.h"
 
+#include "platform/base/Logger.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/help/HelpWindow.h"
 
@@ -7,16 +8,14 @@
 #include <QFileInfo>
 #include <QHelpEngine>
 
-#include <log4cxx/logger.h>
-
 namespace quillmere::platform {
 
 namespace {
 
 log4cxx::LoggerPtr log()
 {
-    static const auto logger = log4cxx::Logger::getLogger("quillmere.platform.HelpSystem");
-    return logger;
+    static const auto instance = logger("quillmere.platform.HelpSystem");
+    return instance;
 }
 
 } // namespace

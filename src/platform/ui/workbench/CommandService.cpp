@@ -1,11 +1,10 @@
 #include "platform/ui/workbench/CommandService.h"
 
+#include "platform/base/Logger.h"
 #include "platform/ui/workbench/AbstractHandler.h"
 #include "platform/ui/workbench/SafeRunner.h"
 
 #include <QPointer>
-
-#include <log4cxx/logger.h>
 
 namespace quillmere::platform {
 
@@ -13,8 +12,8 @@ namespace {
 
 log4cxx::LoggerPtr log()
 {
-    static const auto logger = log4cxx::Logger::getLogger("quillmere.platform.CommandService");
-    return logger;
+    static const auto instance = logger("quillmere.platform.CommandService");
+    return instance;
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "platform/ui/workbench/SafeRunner.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/Logger.h"
 #include "platform/ui/dialogs/DialogService.h"
 
 #include <QCoreApplication>
-
-#include <log4cxx/logger.h>
 
 #include <exception>
 
@@ -15,8 +14,8 @@ namespace {
 
 log4cxx::LoggerPtr log()
 {
-    static const auto logger = log4cxx::Logger::getLogger("quillmere.platform.SafeRunner");
-    return logger;
+    static const auto instance = logger("quillmere.platform.SafeRunner");
+    return instance;
 }
 
 // An error raised while the error of an earlier one is on screen is only logged,

@@ -1,6 +1,7 @@
 #include "platform/ui/workbench/Workbench.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/Logger.h"
 #include "platform/base/PreferenceStore.h"
 #include "platform/ui/help/HelpSystem.h"
 #include "platform/ui/workbench/SafeRunner.h"
@@ -13,16 +14,14 @@
 #include <QApplication>
 #include <QDir>
 
-#include <log4cxx/logger.h>
-
 namespace quillmere::platform {
 
 namespace {
 
 log4cxx::LoggerPtr log()
 {
-    static const auto logger = log4cxx::Logger::getLogger("quillmere.platform.Workbench");
-    return logger;
+    static const auto instance = logger("quillmere.platform.Workbench");
+    return instance;
 }
 
 Workbench *runningWorkbench = nullptr;

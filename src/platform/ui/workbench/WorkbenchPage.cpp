@@ -1,5 +1,6 @@
 #include "platform/ui/workbench/WorkbenchPage.h"
 
+#include "platform/base/Logger.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/workbench/DockPlacement.h"
 #include "platform/ui/workbench/EditorPart.h"
@@ -22,8 +23,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <log4cxx/logger.h>
-
 #include <algorithm>
 
 namespace quillmere::platform {
@@ -32,8 +31,8 @@ namespace {
 
 log4cxx::LoggerPtr log()
 {
-    static const auto logger = log4cxx::Logger::getLogger("quillmere.platform.WorkbenchPage");
-    return logger;
+    static const auto instance = logger("quillmere.platform.WorkbenchPage");
+    return instance;
 }
 
 // Turns the close button of a view's dock into closing the view; Qt would only hide it.

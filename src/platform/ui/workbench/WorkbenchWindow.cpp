@@ -58,7 +58,8 @@ WorkbenchWindow::WorkbenchWindow(Workbench *workbench)
         [this](WorkbenchPart *, const SelectionPtr &) { updateCommandEnablement(); });
     // The part that holds the focus is the active part.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (!now || now->window() != this || !m_page)
+        // Floating docks are windows of their own, so the part decides, not the window.
+        if (!now || !m_page)
             return;
         if (WorkbenchPart *part = m_page->partOf(now))
             SafeRunner::run("activate part", [&] { m_page->activate(part); });
