@@ -31,8 +31,9 @@ void FieldEditor::loadDefault()
 
 void FieldEditor::store()
 {
-    if (m_store)
-        m_store->setValue(m_preferenceName, value());
+    const QVariant current = value();
+    if (m_store && current.isValid())
+        m_store->setValue(m_preferenceName, current);
 }
 
 void FieldEditor::fireValueChanged()

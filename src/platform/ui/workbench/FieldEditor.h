@@ -36,7 +36,8 @@ public:
     void loadDefault();
     void store();
 
-    // The value the widgets show now, as it would be stored.
+    // The value the widgets show now, as it would be stored; invalid when they
+    // show no value, which store leaves alone.
     virtual QVariant value() const = 0;
 
 signals:

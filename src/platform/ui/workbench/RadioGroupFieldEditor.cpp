@@ -37,8 +37,9 @@ void RadioGroupFieldEditor::fillIntoGrid(QWidget *parent, QGridLayout *grid, int
 
 QVariant RadioGroupFieldEditor::value() const
 {
+    // No choice is no value: nothing is stored for it.
     if (!m_buttons || m_buttons->checkedId() < 0)
-        return QString();
+        return {};
     return m_choices[static_cast<std::size_t>(m_buttons->checkedId())].second;
 }
 

@@ -160,6 +160,16 @@ TEST_F(PreferenceDialogTest, choosingInOneComboRefillsTheDependentComboAtOnce)
     EXPECT_EQ(store->getString("member"), "(none)");
 }
 
+TEST_F(PreferenceDialogTest, aStoredValueThatMatchesNoChoiceSurvivesAnUntouchedOk)
+{
+    store->setValue("unit", "furlongs");
+    PreferenceDialog dialog(nullptr, manager, store.get());
+    SamplePage *page = openPage(dialog);
+    EXPECT_FALSE(page->unit->value().isValid()) << "no choice is shown";
+    EXPECT_TRUE(dialog.okPressed());
+    EXPECT_EQ(store->getString("unit"), "furlongs");
+}
+
 TEST_F(PreferenceDialogTest, restoreDefaultsShowsTheDefaultsAndOkStoresThem)
 {
     store->setValue("name", "Ada");
