@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include <optional>
 
@@ -137,6 +138,8 @@ TEST_F(CommandSelectionTest, aMenuTableFillsTheMenuBarAndContextMenusWithCommand
             MenuContribution::command("menu:file", StandardCommands::QUIT, "Quit"),
             MenuContribution::command(
                 "popup:" + VIEW_A, OPEN_COMMAND, "Open Second", { { KIND_PARAMETER, "second" } }),
+            MenuContribution::command(
+                MenuContribution::TOOL_BAR, StandardCommands::SAVE_ALL, "Save All"),
         });
     });
     defineOpenCommand();
@@ -149,6 +152,10 @@ TEST_F(CommandSelectionTest, aMenuTableFillsTheMenuBarAndContextMenusWithCommand
     EXPECT_TRUE(file->actions().at(1)->isSeparator());
     file->actions().at(0)->trigger();
     EXPECT_EQ(received.kind, "first");
+
+    ASSERT_EQ(window()->getCoolBar()->actions().size(), 1);
+    EXPECT_TRUE(window()->getCoolBar()->isVisibleTo(window()));
+    EXPECT_FALSE(window()->getCoolBar()->actions().front()->isEnabled()) << "nothing is dirty";
 
     std::unique_ptr<QMenu> popup = view(VIEW_A)->getSite()->createContextMenu(VIEW_A);
     ASSERT_EQ(popup->actions().size(), 1);
