@@ -2,6 +2,7 @@
 #include "model/EntryLookupSetItem.h"
 #include "model/ItemListEntryA.h"
 #include "model/ItemListEntryB.h"
+#include "model/PositionedLinkRecord.h"
 
 #include "RecordHarness.h"
 
@@ -12,8 +13,8 @@
 namespace quillmere {
 namespace {
 
-// The children that keep a position in their parent's list: they sort by it as
-// numbers and move up and down in it.
+// The children that keep a position in their parent's list move up and down in
+// it; all but the link records (ordered by name) also sort by it as numbers.
 template<typename R>
 class PositionedChildTest : public ::testing::Test
 {
@@ -37,9 +38,17 @@ protected:
 
 using Positions = std::vector<std::optional<int32_t>>;
 
-using PositionedChildren
-    = ::testing::Types<EntryLookupSetItem, EntryLabelledDateItem, ItemListEntryB>;
-TYPED_TEST_SUITE(PositionedChildTest, PositionedChildren);
+template<typename R>
+class MovableChildTest : public PositionedChildTest<R>
+{
+};
+
+using SortedByPosition
+    = ::testing::Types<EntryLookupSetItem, EntryLabelledDateItem, ItemListEntryA, ItemListEntryB>;
+using Movable = ::testing::Types<EntryLookupSetItem, EntryLabelledDateItem, ItemListEntryA,
+    ItemListEntryB, PositionedLinkRecord>;
+TYPED_TEST_SUITE(PositionedChildTest, SortedByPosition);
+TYPED_TEST_SUITE(MovableChildTest, Movable);
 
 TYPED_TEST(PositionedChildTest, SortsByPositionAsNumbers)
 {
@@ -51,7 +60,7 @@ TYPED_TEST(PositionedChildTest, SortsByPositionAsNumbers)
     expectOrderingErrors(*this->at(1), *this->at({}));
 }
 
-TYPED_TEST(PositionedChildTest, MovesWithinItsList)
+TYPED_TEST(MovableChildTest, MovesWithinItsList)
 {
     auto list = makeRecordList<TypeParam>();
     for (int position : { 1, 2, 3 })
