@@ -3,6 +3,7 @@
 #include "platform/base/Logger.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/workbench/DockPlacement.h"
+#include "platform/ui/workbench/EditorArea.h"
 #include "platform/ui/workbench/EditorPart.h"
 #include "platform/ui/workbench/EditorRegistry.h"
 #include "platform/ui/workbench/IPerspectiveFactory.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/workbench/PerspectiveRegistry.h"
 #include "platform/ui/workbench/SafeRunner.h"
 #include "platform/ui/workbench/SelectionService.h"
+#include "platform/ui/workbench/ViewDock.h"
 #include "platform/ui/workbench/ViewPart.h"
 #include "platform/ui/workbench/ViewRegistry.h"
 #include "platform/ui/workbench/Workbench.h"
@@ -18,9 +20,6 @@
 
 #include <QApplication>
 #include <QDockWidget>
-#include <QEvent>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,32 +33,6 @@ log4cxx::LoggerPtr log()
     static const auto instance = logger("quillmere.platform.WorkbenchPage");
     return instance;
 }
-
-// Turns the close button of a view's dock into closing the view; Qt would only hide it.
-class DockCloseFilter : public QObject
-{
-public:
-    DockCloseFilter(WorkbenchPage *page, ViewPart *view, QObject *parent)
-        : QObject(parent)
-        , m_page(page)
-        , m_view(view)
-    { }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close && m_page && m_view) {
-            event->ignore();
-            ViewPart *view = m_view;
-            SafeRunner::run("close view", [&] { m_page->hideView(view); });
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPointer<WorkbenchPage> m_page;
-    QPointer<ViewPart> m_view;
-};
 
 QWidget *newContainer(QWidget *parent)
 {
@@ -88,29 +61,15 @@ struct WorkbenchPage::EditorEntry
 WorkbenchPage::WorkbenchPage(WorkbenchWindow *window)
     : QObject(window)
     , m_window(window)
-    , m_editorArea(new QTabWidget(window))
+    , m_editorArea(new EditorArea(window))
 {
-    m_editorArea->setObjectName(QString::fromLatin1(PageLayout::ID_EDITOR_AREA));
-    m_editorArea->setTabsClosable(true);
-    m_editorArea->setMovable(true);
-    m_editorArea->setDocumentMode(true);
-    connect(m_editorArea, &QTabWidget::tabCloseRequested, this, [this](int index) {
-        for (const auto &entry : m_editors) {
-            if (m_editorArea->indexOf(entry->container) == index) {
-                EditorPart *editor = entry->part;
-                SafeRunner::run("close editor", [&] { closeEditor(editor, true); });
-                return;
-            }
-        }
+    connect(m_editorArea, &EditorArea::closeRequested, this, [this](QWidget *container) {
+        if (EditorPart *editor = editorIn(container))
+            SafeRunner::run("close editor", [&] { closeEditor(editor, true); });
     });
-    connect(m_editorArea, &QTabWidget::currentChanged, this, [this](int index) {
-        for (const auto &entry : m_editors) {
-            if (index >= 0 && m_editorArea->indexOf(entry->container) == index) {
-                EditorPart *editor = entry->part;
-                SafeRunner::run("activate editor", [&] { activate(editor); });
-                return;
-            }
-        }
+    connect(m_editorArea, &EditorArea::editorChosen, this, [this](QWidget *container) {
+        if (EditorPart *editor = editorIn(container))
+            SafeRunner::run("activate editor", [&] { activate(editor); });
     });
 }
 
@@ -145,14 +104,15 @@ ViewPart *WorkbenchPage::createView(const QString &viewId, bool place)
     view->setTitleIconName(descriptor->iconName);
     view->init(view->m_ownedSite.get());
 
-    auto *dock = new QDockWidget(descriptor->name, m_window);
-    dock->setObjectName(viewId);
-    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
-        | QDockWidget::DockWidgetFloatable);
+    auto *dock = new ViewDock(viewId, descriptor->name, m_window);
     QWidget *container = newContainer(dock);
     dock->setWidget(container);
     view->m_container = container;
-    dock->installEventFilter(new DockCloseFilter(this, view, dock));
+    QPointer<ViewPart> closing(view);
+    connect(dock, &ViewDock::closeRequested, this, [this, closing] {
+        if (closing)
+            SafeRunner::run("close view", [&] { hideView(closing); });
+    });
     try {
         view->createPartControl(container);
     } catch (...) {
@@ -271,11 +231,7 @@ EditorPart *WorkbenchPage::openEditor(
         updateEditorTab(editor);
         emit partPropertyChanged(editor, propertyId);
     });
-    {
-        // Adding the first tab makes it current; activation follows below.
-        const QSignalBlocker blocker(m_editorArea);
-        m_editorArea->addTab(container, editor->getPartName());
-    }
+    m_editorArea->addEditor(container, editor->getPartName());
     updateEditorTab(editor);
     emit partOpened(editor);
     if (activateEditor || !m_activeEditor)
@@ -328,14 +284,19 @@ int WorkbenchPage::editorIndex(const EditorPart *editor) const
 void WorkbenchPage::updateEditorTab(EditorPart *editor)
 {
     const int index = editorIndex(editor);
-    if (index < 0)
-        return;
-    const int tab = m_editorArea->indexOf(m_editors[static_cast<std::size_t>(index)]->container);
-    if (tab < 0)
-        return;
-    const QString marker = editor->isDirty() ? QStringLiteral("*") : QString();
-    m_editorArea->setTabText(tab, marker + editor->getPartName());
-    m_editorArea->setTabToolTip(tab, editor->getTitleToolTip());
+    if (index >= 0) {
+        m_editorArea->showTitle(m_editors[static_cast<std::size_t>(index)]->container,
+            editor->getPartName(), editor->getTitleToolTip(), editor->isDirty());
+    }
+}
+
+EditorPart *WorkbenchPage::editorIn(const QWidget *container) const
+{
+    for (const auto &entry : m_editors) {
+        if (entry->container == container)
+            return entry->part;
+    }
+    return nullptr;
 }
 
 bool WorkbenchPage::askAndSave(EditorPart *editor, bool &cancelled)
@@ -394,10 +355,7 @@ void WorkbenchPage::closeEditorNow(EditorPart *editor)
     if (m_activeEditor == editor)
         m_activeEditor = nullptr;
     if (entry->container) {
-        const QSignalBlocker blocker(m_editorArea);
-        const int tab = m_editorArea->indexOf(entry->container);
-        if (tab >= 0)
-            m_editorArea->removeTab(tab);
+        m_editorArea->removeEditor(entry->container);
         entry->container->hide();
         entry->container->deleteLater();
     }
@@ -448,8 +406,7 @@ void WorkbenchPage::activate(WorkbenchPart *part)
     if (auto *editor = qobject_cast<EditorPart *>(part)) {
         m_activeEditor = editor;
         const int index = editorIndex(editor);
-        const QSignalBlocker blocker(m_editorArea);
-        m_editorArea->setCurrentWidget(m_editors[static_cast<std::size_t>(index)]->container);
+        m_editorArea->setCurrentEditor(m_editors[static_cast<std::size_t>(index)]->container);
     } else if (QDockWidget *dock = getDock(qobject_cast<ViewPart *>(part))) {
         dock->show();
         dock->raise();
@@ -538,19 +495,24 @@ void WorkbenchPage::setPerspective(const QString &perspectiveId)
 
 void WorkbenchPage::resetPerspective()
 {
-    m_layout.reset();
-    if (m_perspectiveId.isEmpty())
-        return;
+    m_layout = loadLayout(m_perspectiveId);
+    if (m_layout)
+        applyLayout();
+}
+
+std::optional<PageLayout> WorkbenchPage::loadLayout(const QString &perspectiveId) const
+{
+    if (perspectiveId.isEmpty())
+        return std::nullopt;
     const PerspectiveDescriptor *descriptor
-        = m_window->getWorkbench()->getPerspectiveRegistry().find(m_perspectiveId);
+        = m_window->getWorkbench()->getPerspectiveRegistry().find(perspectiveId);
     if (!descriptor || !descriptor->factory) {
-        LOG4CXX_WARN(log(), "no perspective is registered as " << m_perspectiveId.toStdString());
-        return;
+        LOG4CXX_WARN(log(), "no perspective is registered as " << perspectiveId.toStdString());
+        return std::nullopt;
     }
     PageLayout layout;
     descriptor->factory()->createInitialLayout(layout);
-    m_layout = std::move(layout);
-    applyLayout();
+    return layout;
 }
 
 void WorkbenchPage::applyLayout()
@@ -587,13 +549,7 @@ void WorkbenchPage::placeView(QDockWidget *dock, const QString &viewId)
 void WorkbenchPage::openViewsForRestore(const QString &perspectiveId, const QStringList &viewIds)
 {
     m_perspectiveId = perspectiveId;
-    m_layout.reset();
-    if (const PerspectiveDescriptor *descriptor
-        = m_window->getWorkbench()->getPerspectiveRegistry().find(perspectiveId)) {
-        PageLayout layout;
-        descriptor->factory()->createInitialLayout(layout);
-        m_layout = std::move(layout);
-    }
+    m_layout = loadLayout(perspectiveId);
     for (const QString &viewId : viewIds) {
         if (!findView(viewId))
             try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/EditorInput.h"
+#include "platform/ui/workbench/EditorArea.h"
 #include "platform/ui/workbench/PageLayout.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class QDockWidget;
-class QTabWidget;
 class QWidget;
 
 namespace quillmere::platform {
@@ -35,7 +35,7 @@ public:
     ~WorkbenchPage() override;
 
     WorkbenchWindow *getWorkbenchWindow() const { return m_window; }
-    QTabWidget *getEditorArea() const { return m_editorArea; }
+    EditorArea *getEditorArea() const { return m_editorArea; }
 
     // Views. showView opens the view (in its perspective folder, when it has one)
     // or activates it when it is open; it throws PartInitException for an unknown id.
@@ -100,6 +100,7 @@ private:
 
     ViewPart *createView(const QString &viewId, bool place);
     void placeView(QDockWidget *dock, const QString &viewId);
+    std::optional<PageLayout> loadLayout(const QString &perspectiveId) const;
     void applyLayout();
     void disposePart(WorkbenchPart *part);
     void closeEditorNow(EditorPart *editor);
@@ -107,9 +108,10 @@ private:
     void updateEditorTab(EditorPart *editor);
     void activateAfterClose(WorkbenchPart *closed);
     int editorIndex(const EditorPart *editor) const;
+    EditorPart *editorIn(const QWidget *container) const;
 
     WorkbenchWindow *m_window;
-    QPointer<QTabWidget> m_editorArea;
+    EditorArea *m_editorArea;
     std::vector<std::unique_ptr<ViewEntry>> m_views;
     std::vector<std::unique_ptr<EditorEntry>> m_editors;
     QPointer<WorkbenchPart> m_activePart;
