@@ -1,5 +1,7 @@
 #include "TestWorkbench.h"
 
+#include "platform/ui/workbench/StandardCommands.h"
+
 #include <QDockWidget>
 #include <QTabWidget>
 
@@ -33,6 +35,18 @@ TEST_F(WorkbenchLifecycleTest, opensTheWindowWithTheLayoutsViewsAndClosingRunsTh
         QStringList({ "preWindowShellClose", "preShutdown", "postWindowClose", "postShutdown" }));
     EXPECT_FALSE(workbench->isRunning());
     EXPECT_EQ(Workbench::getInstance(), nullptr);
+}
+
+TEST_F(WorkbenchLifecycleTest, theQuitCommandClosesTheWorkbenchFromInsideItsOwnHandler)
+{
+    startWorkbench();
+    openEditor("one");
+    log.hooks.clear();
+    EXPECT_TRUE(window()->executeCommand(StandardCommands::QUIT));
+    EXPECT_FALSE(workbench->isRunning());
+    EXPECT_EQ(log.hooks, QStringList({ "preShutdown", "postWindowClose", "postShutdown" }));
+    flushDeletes();
+    EXPECT_EQ(workbench->getActiveWorkbenchWindow(), nullptr);
 }
 
 TEST_F(WorkbenchLifecycleTest, aRefusingAdvisorOrACancelledSaveKeepsTheWindowOpen)
