@@ -83,7 +83,9 @@ const std::vector<const char *> STATEMENTS = {
     "second_link_id INTEGER REFERENCES flagged_lookup_d (id), "
     "third_link_id INTEGER REFERENCES flagged_lookup_e (id), second_text TEXT, third_text TEXT, "
     "fourth_text TEXT, fifth_text TEXT, sixth_text TEXT, first_flag BOOLEAN, "
-    "second_flag BOOLEAN, fourth_link_id INTEGER REFERENCES coded_flagged_lookup (id), "
+    "second_flag BOOLEAN, first_number INTEGER, second_number INTEGER, third_number INTEGER, "
+    "fourth_number INTEGER, fifth_number INTEGER, sixth_number INTEGER, seventh_number INTEGER, "
+    "fourth_link_id INTEGER REFERENCES coded_flagged_lookup (id), "
     "third_flag BOOLEAN, first_part_id INTEGER REFERENCES image_record (id), "
     "second_part_id INTEGER REFERENCES lookup_item (id), fourth_flag BOOLEAN)",
     // A link's id is set by the saving code and identifies it together with its
