@@ -269,8 +269,9 @@ public:
         if constexpr (requires(const Record &record) { record.getId(); }) {
             slot.m_loadAll
                 = [spec, load = slot.m_load](ResultRowReader &context, StoredPartTables &tables,
-                      const std::vector<std::shared_ptr<Record>> &records) {
-                      loadAllOf<Child>(context, tables, records, spec, load);
+                      const std::vector<std::shared_ptr<Record>> &records,
+                      const RecordRegistry *registry) {
+                      loadAllOf<Child>(context, tables, records, registry, spec, load);
                   };
         }
         return slot;
@@ -295,9 +296,10 @@ public:
     // As load for each record (its id is the parent id), reading the child table
     // once and handing each record the children stored under its id.
     void loadAll(ResultRowReader &context, StoredPartTables &tables,
-        const std::vector<std::shared_ptr<Record>> &records) const
+        const std::vector<std::shared_ptr<Record>> &records,
+        const RecordRegistry *registry = nullptr) const
     {
-        m_loadAll(context, tables, records);
+        m_loadAll(context, tables, records, registry);
     }
 
 private:
@@ -307,12 +309,14 @@ private:
     // are read owner by owner.
     template<typename Child, typename ChildDao>
     static void loadAllOf(ResultRowReader &context, StoredPartTables &tables,
-        const std::vector<std::shared_ptr<Record>> &records, const Spec<Child, ChildDao> &spec,
-        const std::function<void(ResultRowReader &, Record &, ParentId)> &loadOne)
+        const std::vector<std::shared_ptr<Record>> &records, const RecordRegistry *registry,
+        const Spec<Child, ChildDao> &spec,
+        const std::function<void(ResultRowReader &, Record &, ParentId, const RecordRegistry *)>
+            &loadOne)
     {
         if (spec.list || !spec.ownerId) {
             for (const std::shared_ptr<Record> &record : records)
-                loadOne(context, *record, record->getId());
+                loadOne(context, *record, record->getId(), registry);
             return;
         }
         RecordList<Child> all = spec.dao.list(context, std::nullopt);
@@ -337,7 +341,7 @@ private:
             if (found != byOwner.end())
                 owned.insert(owned.end(), found->second->begin(), found->second->end());
         }
-        spec.dao.fillAll(context, tables, owned);
+        spec.dao.fillAll(context, tables, owned, registry);
         for (const std::shared_ptr<Record> &record : records) {
             if (!record->getId())
                 continue;
@@ -395,8 +399,8 @@ private:
     std::function<void(ResultRowReader &, const Record *, const Record &, ParentId)> m_sync;
     std::function<void(ResultRowReader &, const Record &, ParentId)> m_removeAll;
     std::function<void(ResultRowReader &, Record &, ParentId, const RecordRegistry *)> m_load;
-    std::function<void(
-        ResultRowReader &, StoredPartTables &, const std::vector<std::shared_ptr<Record>> &)>
+    std::function<void(ResultRowReader &, StoredPartTables &,
+        const std::vector<std::shared_ptr<Record>> &, const RecordRegistry *)>
         m_loadAll;
 };
 
@@ -473,24 +477,31 @@ public:
 
     // All records, each filled as fill fills it, reading every child and part
     // table once however many records there are (the start-up listing).
-    RecordList<Record> listFilled(ResultRowReader &context) const
+    RecordList<Record> listFilled(
+        ResultRowReader &context, const RecordRegistry *registry = nullptr) const
     {
         RecordList<Record> records = list(context, std::nullopt);
         StoredPartTables tables(context);
-        fillAll(context, tables, *records);
+        fillAll(context, tables, *records, registry);
         return records;
     }
 
     // As fill for each of the records, from tables read once.
     void fillAll(ResultRowReader &context, StoredPartTables &tables,
-        const std::vector<RecordPtr> &records) const
+        const std::vector<RecordPtr> &records, const RecordRegistry *registry = nullptr) const
     {
+        if (registry) {
+            for (const ReferenceSlot<Record> &reference : Derived::references()) {
+                for (const RecordPtr &record : records)
+                    reference.resolve(*record, *registry);
+            }
+        }
         for (const PartSlot<Record> &part : Derived::parts()) {
             for (const RecordPtr &record : records)
                 part.fillFrom(tables, *record);
         }
         for (const ChildSlot<Record> &child : Derived::children())
-            child.loadAll(context, tables, records);
+            child.loadAll(context, tables, records, registry);
     }
 
     // The entry point of the child pairing: `parent` is the id of the record whose
