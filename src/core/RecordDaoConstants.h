@@ -21,7 +21,9 @@
 #include "core/StoredTextDao.h"
 #include "persistence/CodedDateChangeDao.h"
 #include "persistence/DateRangeChangeDao.h"
+#include "persistence/IllustratedChangeDao.h"
 #include "persistence/LinkedDateChangeDao.h"
+#include "persistence/LookupLinkChangeDao.h"
 #include "persistence/NotedEntryChangeDao.h"
 #include "persistence/OwnerValueChangeDao.h"
 #include "persistence/TextLineChangeDao.h"
@@ -68,6 +70,8 @@ public:
     const DateRangeChangeDao DATE_RANGE_CHANGE_DAO;
     const TripleNoteChangeDao TRIPLE_NOTE_CHANGE_DAO;
     const NotedEntryChangeDao NOTED_ENTRY_CHANGE_DAO;
+    const LookupLinkChangeDao LOOKUP_LINK_CHANGE_DAO;
+    const IllustratedChangeDao ILLUSTRATED_CHANGE_DAO;
 
 private:
     RecordDaoConstants() = default;
