@@ -86,10 +86,18 @@ void Workbench::start()
         throw IllegalStateError(QStringLiteral("Another workbench is running"));
     runningWorkbench = this;
     m_running = true;
-    m_advisor->initialize(&m_configurer);
-    m_advisor->preStartup();
-    openWindow();
-    m_advisor->postStartup();
+    try {
+        m_advisor->initialize(&m_configurer);
+        m_advisor->preStartup();
+        openWindow();
+        m_advisor->postStartup();
+    } catch (...) {
+        // A start that failed leaves no half-open window and no running workbench.
+        delete m_window.data();
+        m_running = false;
+        runningWorkbench = nullptr;
+        throw;
+    }
 }
 
 int Workbench::run()

@@ -41,6 +41,7 @@ public:
     static Workbench *getInstance();
 
     // Initialises, opens the window and returns; the caller runs the event loop.
+    // An advisor's exception closes what was opened and reaches the caller.
     void start();
     // Starts and runs the event loop until the workbench closes.
     int run();

@@ -37,6 +37,24 @@ TEST_F(WorkbenchLifecycleTest, opensTheWindowWithTheLayoutsViewsAndClosingRunsTh
     EXPECT_EQ(Workbench::getInstance(), nullptr);
 }
 
+TEST_F(WorkbenchLifecycleTest, aFailedStartLeavesNoWindowAndAllowsAnotherStart)
+{
+    class FailingAdvisor : public TestAdvisor
+    {
+    public:
+        using TestAdvisor::TestAdvisor;
+        void postStartup() override { throw IllegalStateError("no database"); }
+    };
+    Workbench failing(std::make_unique<FailingAdvisor>(log), dataDir.path());
+    EXPECT_THROW(failing.start(), IllegalStateError);
+    EXPECT_FALSE(failing.isRunning());
+    EXPECT_EQ(failing.getActiveWorkbenchWindow(), nullptr);
+    EXPECT_EQ(Workbench::getInstance(), nullptr);
+
+    startWorkbench();
+    EXPECT_EQ(Workbench::getInstance(), workbench.get());
+}
+
 TEST_F(WorkbenchLifecycleTest, theQuitCommandClosesTheWorkbenchFromInsideItsOwnHandler)
 {
     startWorkbench();
