@@ -10,6 +10,7 @@
 #include "platform/ui/viewers/ViewerColumn.h"
 #include "platform/ui/viewers/ViewerComparator.h"
 #include "platform/ui/viewers/ViewerFilter.h"
+#include "platform/ui/workbench/StructuredSelection.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -138,7 +139,28 @@ std::vector<int> rowPath(const ViewerModel::Node *node)
 StructuredViewer::StructuredViewer(QObject *parent)
     : QObject(parent)
     , m_model(new ViewerModel(*this, this))
-{ }
+{
+    connect(this, &StructuredViewer::selectionChanged, this, [this]() {
+        m_selectionListeners.fire(SelectionChangedEvent(this, getSelection()));
+    });
+}
+
+SelectionPtr StructuredViewer::getSelection() const
+{
+    return std::make_shared<const StructuredSelection>(getSelectedElements());
+}
+
+void StructuredViewer::setSelection(const SelectionPtr &selection, bool reveal)
+{
+    const auto *structured = dynamic_cast<const StructuredSelection *>(selection.get());
+    setSelection(structured ? structured->toList() : ElementList {}, reveal);
+}
+
+ListenerRegistration StructuredViewer::addSelectionChangedListener(
+    SelectionChangedListener listener)
+{
+    return m_selectionListeners.add(std::move(listener));
+}
 
 StructuredViewer::~StructuredViewer() = default;
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/viewers/ElementList.h"
 #include "platform/ui/viewers/ViewerModel.h"
+#include "platform/ui/workbench/ISelectionProvider.h"
 
 #include <QIcon>
 #include <QObject>
@@ -28,8 +29,9 @@ class ViewerFilter;
 // found again by refresh, update, remove and setSelection.
 //
 // Operations that change the shown elements keep the selection of the elements
-// still shown and emit selectionChanged only when it changed.
-class StructuredViewer : public QObject
+// still shown and emit selectionChanged only when it changed. The viewer is a
+// selection provider: its selection is a StructuredSelection in displayed order.
+class StructuredViewer : public QObject, public ISelectionProvider
 {
     Q_OBJECT
 
@@ -71,6 +73,13 @@ public:
     ElementList getSelectedElements() const;
     // Selects the shown elements equal to the given ones; reveal scrolls to them.
     void setSelection(const ElementList &elements, bool reveal = false);
+    // A structured selection's elements; any other selection clears it.
+    void setSelection(const SelectionPtr &selection, bool reveal);
+
+    SelectionPtr getSelection() const override;
+    void setSelection(const SelectionPtr &selection) override { setSelection(selection, false); }
+    [[nodiscard]] ListenerRegistration addSelectionChangedListener(
+        SelectionChangedListener listener) override;
     virtual void reveal(const ObjectPtr &element);
 
     // Top-level rows in displayed order.
@@ -146,6 +155,7 @@ private:
     std::vector<ViewerColumn *> m_columns;
     ObjectPtr m_input;
     int m_preserving = 0;
+    ListenerList<SelectionChangedEvent> m_selectionListeners;
 };
 
 } // namespace quillmere::platform

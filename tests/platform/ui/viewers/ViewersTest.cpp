@@ -264,7 +264,7 @@ TEST(ComboViewerTest, IndexBelowZeroIsNoChoice)
 
     viewer->setSelection({ std::make_shared<Item>(2, "copy") });
     EXPECT_EQ(viewer->getCombo()->currentIndex(), 0);
-    viewer->setSelection({});
+    viewer->setSelection(ElementList {});
     EXPECT_EQ(viewer->getCombo()->currentIndex(), -1);
 }
 
