@@ -1,6 +1,6 @@
 #include "platform/ui/dialogs/Dialog.h"
 
-#include "platform/base/Logger.h"
+#include "platform/ui/workbench/SafeRunner.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -8,18 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <functional>
 
 namespace quillmere::platform {
 
 namespace {
-
-const log4cxx::LoggerPtr &log()
-{
-    static const auto logger = platform::logger("quillmere.Dialog");
-    return logger;
-}
 
 // The window of a Dialog: passes close requests (title bar, Escape) to the
 // dialog object instead of closing on its own.
@@ -75,11 +68,7 @@ Dialog::~Dialog()
 
 void Dialog::guarded(const char *where, const std::function<void()> &step)
 {
-    try {
-        step();
-    } catch (const std::exception &error) {
-        LOG4CXX_ERROR(log(), where << ": " << error.what());
-    }
+    SafeRunner::run(where, step);
 }
 
 void Dialog::create()

@@ -1,22 +1,15 @@
 #include "platform/ui/forms/FormText.h"
 
-#include "platform/base/Logger.h"
 #include "platform/ui/forms/HyperlinkAdapter.h"
+#include "platform/ui/workbench/SafeRunner.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <exception>
 
 namespace quillmere::platform {
 
 namespace {
-
-const log4cxx::LoggerPtr &log()
-{
-    static const auto logger = platform::logger("quillmere.FormText");
-    return logger;
-}
 
 // Calls each listener so that one that throws neither stops the others nor
 // leaves the event loop.
@@ -24,13 +17,8 @@ template<typename Call>
 void notify(const std::vector<std::shared_ptr<HyperlinkAdapter>> &listeners, Call call)
 {
     const auto snapshot = listeners;
-    for (const auto &listener : snapshot) {
-        try {
-            call(*listener);
-        } catch (const std::exception &error) {
-            LOG4CXX_ERROR(log(), "A link listener failed: " << error.what());
-        }
-    }
+    for (const auto &listener : snapshot)
+        SafeRunner::run("link listener", [&] { call(*listener); });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/viewers/ViewerColumn.h"
 #include "platform/ui/viewers/ViewerComparator.h"
 #include "platform/ui/viewers/ViewerFilter.h"
+#include "platform/ui/workbench/SafeRunner.h"
 #include "platform/ui/workbench/StructuredSelection.h"
 
 #include <QAbstractItemView>
@@ -72,18 +73,15 @@ public:
     void setModelData(
         QWidget *control, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        try {
-            auto support = editingSupport(index);
-            auto editor = cellEditor(index);
-            if (support && editor) {
-                support->setValue(elementAt(index), editor->getValue(control));
-                return;
-            }
-        } catch (const std::exception &error) {
-            LOG4CXX_ERROR(log(), "Cannot store the cell's value: " << error.what());
+        auto support = editingSupport(index);
+        auto editor = support ? cellEditor(index) : nullptr;
+        if (!support || !editor) {
+            QStyledItemDelegate::setModelData(control, model, index);
             return;
         }
-        QStyledItemDelegate::setModelData(control, model, index);
+        // The user's edit: a failure is reported to the user.
+        SafeRunner::run("store a cell's value",
+            [&] { support->setValue(elementAt(index), editor->getValue(control)); });
     }
 
 private:
@@ -140,9 +138,8 @@ StructuredViewer::StructuredViewer(QObject *parent)
     : QObject(parent)
     , m_model(new ViewerModel(*this, this))
 {
-    connect(this, &StructuredViewer::selectionChanged, this, [this]() {
-        m_selectionListeners.fire(SelectionChangedEvent(this, getSelection()));
-    });
+    connect(this, &StructuredViewer::selectionChanged, this,
+        [this]() { m_selectionListeners.fire(SelectionChangedEvent(this, getSelection())); });
 }
 
 SelectionPtr StructuredViewer::getSelection() const

@@ -3,6 +3,7 @@
 
 #include "platform/ui/viewers/StructuredViewer.h"
 #include "platform/ui/viewers/TableViewerColumn.h"
+#include "platform/ui/workbench/SafeRunner.h"
 
 #include <exception>
 
@@ -167,14 +168,11 @@ bool ViewerModel::setData(const QModelIndex &index, const QVariant &value, int r
 {
     if (!index.isValid() || role != Qt::CheckStateRole || index.column() != 0)
         return false;
-    try {
-        const ObjectPtr element = nodeAt(index)->element;
-        const bool checked = value.toInt() == Qt::Checked;
-        return m_viewer.userChecked(element, checked);
-    } catch (const std::exception &error) {
-        LOG4CXX_ERROR(log(), "Cannot check an element: " << error.what());
-        return false;
-    }
+    const ObjectPtr element = nodeAt(index)->element;
+    const bool checked = value.toInt() == Qt::Checked;
+    bool done = false;
+    SafeRunner::run("check an element", [&] { done = m_viewer.userChecked(element, checked); });
+    return done;
 }
 
 Qt::ItemFlags ViewerModel::flags(const QModelIndex &index) const
