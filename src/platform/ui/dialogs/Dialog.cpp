@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -90,8 +91,19 @@ void Dialog::create()
 int Dialog::open()
 {
     create();
-    if (m_shell)
+    if (!m_shell)
+        return m_returnCode;
+    if (m_shell->isModal()) {
         m_shell->exec();
+        return m_returnCode;
+    }
+    // A window that configureShell made non-modal still blocks its caller
+    // until it is closed, but leaves the other windows usable.
+    QEventLoop loop;
+    connect(m_shell, &QDialog::finished, &loop, &QEventLoop::quit);
+    connect(m_shell, &QObject::destroyed, &loop, &QEventLoop::quit);
+    m_shell->show();
+    loop.exec();
     return m_returnCode;
 }
 

@@ -13,9 +13,10 @@ class QWidget;
 
 namespace quillmere::platform {
 
-// A modal dialog built in steps that subclasses override: the dialog area and
-// a button bar. create() builds the window, open() builds it when needed,
-// runs it and returns OK or CANCEL; a button press goes to buttonPressed.
+// A dialog built in steps that subclasses override: the dialog area and a
+// button bar. create() builds the window, open() builds it when needed, runs
+// it until it closes and returns OK or CANCEL; a button press goes to
+// buttonPressed. The window is modal unless configureShell says otherwise.
 // Closing the window or pressing Escape counts as Cancel. The window belongs
 // to the dialog object (and to the parent widget, should that go first).
 class Dialog : public QObject

@@ -4,11 +4,13 @@
 #include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace quillmere::platform {
 
@@ -53,26 +55,25 @@ QPlainTextEdit *FormToolkit::createMultiLineText(QWidget *parent, const QString 
     return text;
 }
 
-QPushButton *FormToolkit::createButton(QWidget *parent, const QString &text, ButtonKind kind)
+QPushButton *FormToolkit::createButton(QWidget *parent, const QString &text)
 {
-    QAbstractButton *button = nullptr;
-    switch (kind) {
-    case ButtonKind::Push:
-        button = new QPushButton(text, parent);
-        break;
-    case ButtonKind::Check:
-    case ButtonKind::Radio: {
-        // Check and radio buttons are push buttons that stay down, so that all
-        // three kinds share one type; radio buttons of one parent exclude each other.
-        auto *toggle = new QPushButton(text, parent);
-        toggle->setCheckable(true);
-        toggle->setAutoExclusive(kind == ButtonKind::Radio);
-        button = toggle;
-        break;
-    }
-    }
+    auto *button = new QPushButton(text, parent);
     addToLayout(parent, button);
-    return static_cast<QPushButton *>(button);
+    return button;
+}
+
+QCheckBox *FormToolkit::createCheckBox(QWidget *parent, const QString &text)
+{
+    auto *button = new QCheckBox(text, parent);
+    addToLayout(parent, button);
+    return button;
+}
+
+QRadioButton *FormToolkit::createRadioButton(QWidget *parent, const QString &text)
+{
+    auto *button = new QRadioButton(text, parent);
+    addToLayout(parent, button);
+    return button;
 }
 
 Section *FormToolkit::createSection(QWidget *parent, int style)

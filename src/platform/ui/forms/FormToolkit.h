@@ -4,10 +4,12 @@
 
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace quillmere::platform {
@@ -22,8 +24,6 @@ class Section;
 class FormToolkit
 {
 public:
-    enum class ButtonKind { Push, Check, Radio };
-
     FormToolkit() = default;
     FormToolkit(const FormToolkit &) = delete;
     FormToolkit &operator=(const FormToolkit &) = delete;
@@ -35,8 +35,10 @@ public:
     QLabel *createLabel(QWidget *parent, const QString &text);
     QLineEdit *createText(QWidget *parent, const QString &value);
     QPlainTextEdit *createMultiLineText(QWidget *parent, const QString &value);
-    QPushButton *createButton(
-        QWidget *parent, const QString &text, ButtonKind kind = ButtonKind::Push);
+    QPushButton *createButton(QWidget *parent, const QString &text);
+    QCheckBox *createCheckBox(QWidget *parent, const QString &text);
+    // Radio buttons of one parent exclude each other.
+    QRadioButton *createRadioButton(QWidget *parent, const QString &text);
     Section *createSection(QWidget *parent, int style);
     FormText *createFormText(QWidget *parent, bool trackFocus);
 

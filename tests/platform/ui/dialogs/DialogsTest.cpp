@@ -2,11 +2,13 @@
 #include "platform/ui/dialogs/MultiLineTextLimit.h"
 #include "platform/ui/dialogs/TitleAreaDialog.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,28 @@ TEST(TitleAreaDialogTest, ErrorMessageReplacesTheMessageUntilCleared)
     dialog.getShell()->show();
     dialog.getShell()->close();
     EXPECT_EQ(dialog.getReturnCode(), Dialog::CANCEL);
+}
+
+// A dialog that leaves other windows usable, as a picture viewer does.
+class ModelessDialog : public Dialog
+{
+public:
+    using Dialog::Dialog;
+
+protected:
+    void configureShell(QDialog *shell) override { shell->setModal(false); }
+};
+
+TEST(DialogTest, OpenBlocksUntilClosedAlsoWhenNotModal)
+{
+    ModelessDialog dialog(nullptr);
+    bool wasModal = true;
+    QTimer::singleShot(0, [&]() {
+        wasModal = dialog.getShell()->isModal() || QApplication::activeModalWidget() != nullptr;
+        QTest::mouseClick(dialog.getButton(Dialog::CANCEL_ID), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.open(), Dialog::CANCEL);
+    EXPECT_FALSE(wasModal);
 }
 
 } // namespace
