@@ -76,6 +76,8 @@ void Section::setClient(QWidget *client)
         m_layout->removeWidget(m_client);
     m_client = client;
     if (client) {
+        // A client made with the toolkit in the section is in its layout already.
+        m_layout->removeWidget(client);
         client->setParent(this);
         if (m_style & CLIENT_INDENT)
             client->setContentsMargins(16, 0, 0, 0);

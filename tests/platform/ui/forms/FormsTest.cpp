@@ -149,6 +149,8 @@ TEST(FormEditorTest, TypingMarksDirtyThroughThePartAndSaveClearsIt)
     DraftEditor editor;
     editor.createPartControl(&window);
     QSignalSpy changed(&editor, &WorkbenchPart::propertyChanged);
+    // The client made in the section sits once below its title bar.
+    EXPECT_EQ(editor.namePage->part->getSection()->layout()->count(), 2);
 
     // The second page's widgets do not exist until it is shown.
     ASSERT_TRUE(editor.namePage->isContentCreated());
