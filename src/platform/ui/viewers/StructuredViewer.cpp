@@ -1,6 +1,6 @@
 #include "platform/ui/viewers/StructuredViewer.h"
-#include "platform/base/Logger.h"
 
+#include "platform/ui/viewers/CellEditorDelegate.h"
 #include "platform/ui/viewers/ColumnLabelProvider.h"
 #include "platform/ui/viewers/EditingSupport.h"
 #include "platform/ui/viewers/ILabelProvider.h"
@@ -10,98 +10,16 @@
 #include "platform/ui/viewers/ViewerColumn.h"
 #include "platform/ui/viewers/ViewerComparator.h"
 #include "platform/ui/viewers/ViewerFilter.h"
-#include "platform/ui/workbench/SafeRunner.h"
 #include "platform/ui/workbench/StructuredSelection.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <exception>
 
 namespace quillmere::platform {
 
 namespace {
-
-const log4cxx::LoggerPtr &log()
-{
-    static const auto logger = platform::logger("quillmere.StructuredViewer");
-    return logger;
-}
-
-// Opens the cell editor that a column's editing support names, and hands the
-// entered value back to the editing support. A cell without a cell editor is
-// edited as Qt would edit its text.
-class CellEditorDelegate : public QStyledItemDelegate
-{
-public:
-    CellEditorDelegate(StructuredViewer *viewer, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_viewer(viewer)
-    { }
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-        const QModelIndex &index) const override
-    {
-        try {
-            if (auto editor = cellEditor(index))
-                return editor->createControl(parent);
-        } catch (const std::exception &error) {
-            LOG4CXX_ERROR(log(), "Cannot open the cell editor: " << error.what());
-            return nullptr;
-        }
-        return QStyledItemDelegate::createEditor(parent, option, index);
-    }
-
-    void setEditorData(QWidget *control, const QModelIndex &index) const override
-    {
-        try {
-            auto support = editingSupport(index);
-            auto editor = cellEditor(index);
-            if (support && editor) {
-                editor->setValue(control, support->getValue(elementAt(index)));
-                return;
-            }
-        } catch (const std::exception &error) {
-            LOG4CXX_ERROR(log(), "Cannot show the cell's value: " << error.what());
-            return;
-        }
-        QStyledItemDelegate::setEditorData(control, index);
-    }
-
-    void setModelData(
-        QWidget *control, QAbstractItemModel *model, const QModelIndex &index) const override
-    {
-        auto support = editingSupport(index);
-        auto editor = support ? cellEditor(index) : nullptr;
-        if (!support || !editor) {
-            QStyledItemDelegate::setModelData(control, model, index);
-            return;
-        }
-        // The user's edit: a failure is reported to the user.
-        SafeRunner::run("store a cell's value",
-            [&] { support->setValue(elementAt(index), editor->getValue(control)); });
-    }
-
-private:
-    ObjectPtr elementAt(const QModelIndex &index) const
-    {
-        return m_viewer->getModel()->elementAt(index);
-    }
-    std::shared_ptr<EditingSupport> editingSupport(const QModelIndex &index) const
-    {
-        ViewerColumn *column = m_viewer->getColumn(index.column());
-        return column ? column->getEditingSupport() : nullptr;
-    }
-    std::shared_ptr<CellEditor> cellEditor(const QModelIndex &index) const
-    {
-        auto support = editingSupport(index);
-        return support ? support->getCellEditor(elementAt(index)) : nullptr;
-    }
-
-    StructuredViewer *m_viewer;
-};
 
 bool sameElements(const ElementList &a, const ElementList &b)
 {

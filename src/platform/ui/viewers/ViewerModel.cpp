@@ -1,6 +1,6 @@
 #include "platform/ui/viewers/ViewerModel.h"
-#include "platform/base/Logger.h"
 
+#include "platform/base/Logger.h"
 #include "platform/ui/viewers/StructuredViewer.h"
 #include "platform/ui/viewers/TableViewerColumn.h"
 #include "platform/ui/workbench/SafeRunner.h"
