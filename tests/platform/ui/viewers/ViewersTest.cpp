@@ -6,6 +6,7 @@
 #include "platform/ui/viewers/ITreeContentProvider.h"
 #include "platform/ui/viewers/LabelProvider.h"
 #include "platform/ui/viewers/ListInput.h"
+#include "platform/ui/viewers/TableColumnLayout.h"
 #include "platform/ui/viewers/TableViewer.h"
 #include "platform/ui/viewers/TableViewerColumn.h"
 #include "platform/ui/viewers/TextCellEditor.h"
@@ -214,6 +215,28 @@ TEST_F(TableViewerTest, CellEditWritesThroughEditingSupport)
     EXPECT_EQ((*list)[3]->name, "almond");
     // update() moved the edited row to its sorted place.
     EXPECT_EQ(rows(*viewer), (QStringList { "almond", "apple", "pear", "zucchini" }));
+}
+
+TEST_F(TableViewerTest, ColumnLayoutSharesTheWidthByWeightAboveTheMinimum)
+{
+    auto *wide = new TableViewerColumn(viewer);
+    auto *narrow = new TableViewerColumn(viewer);
+    auto *layout = new TableColumnLayout(viewer);
+    layout->setColumnData(wide, { 3, 60 });
+    layout->setColumnData(narrow, { 1, 50 });
+    QTableView *table = viewer->getTable();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // A wide table shares its width 3 : 1; a narrow one keeps the minimums.
+    for (int tableWidth : { 402, 122 }) {
+        table->resize(tableWidth, 100);
+        QCoreApplication::processEvents();
+        const int width = table->viewport()->width();
+        EXPECT_EQ(wide->getWidth(), std::max(60, width * 3 / 4)) << tableWidth;
+        EXPECT_EQ(narrow->getWidth(), std::max(50, width / 4)) << tableWidth;
+    }
+    EXPECT_EQ(narrow->getWidth(), 50);
 }
 
 TEST(CheckboxTableViewerTest, UserChecksAreReportedAndSurviveRefresh)
