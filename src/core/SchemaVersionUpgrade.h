@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace quillmere {
+
+class ResultRowReader;
+
+// Brings a database that an earlier release made up to this release's schema
+// and records this release's version in it. Called once per start on an
+// existing database, before any record is read.
+//
+// Releases before 1.0.1 lacked the text details table and the two flags of
+// lookup groups, and their list B had no built-in entry; the upgrade adds all
+// three. Everything runs in the connection's open transaction and is committed
+// together with the new version, so a failure leaves the database as it was
+// once the caller closes the connection without committing. A database of a
+// newer release is refused before anything is written.
+class SchemaVersionUpgrade
+{
+public:
+    // The version this release writes; the schema's own version.
+    static const char *releaseVersion();
+    static constexpr const char *DELIMITER = ".";
+    // The first version whose schema needs none of the upgrade statements.
+    static constexpr int64_t FIRST_CURRENT_VERSION = 1000001;
+    // The name of the built-in list B entry that 1.0.1 added.
+    static constexpr const char *ADDED_ENTRY_NAME = "List B entry 1";
+
+    SchemaVersionUpgrade() = default;
+
+    // platform::NullValueError when the database holds no version,
+    // std::out_of_range or NumberFormatError for a malformed version text,
+    // platform::IllegalStateError for a version newer than this release's,
+    // SqlError from the statements. Nothing is written in any of these cases.
+    void upgradeSchema(ResultRowReader &connection) const;
+
+    // a.b.c gives a * 1000000 + b * 1000 + c; tokens after the third are ignored.
+    static int64_t versionNumber(const QString &versionText);
+};
+
+} // namespace quillmere
