@@ -1,13 +1,12 @@
+#include "core/AppActivator.h"
 #include "platform/base/DataDirectory.h"
-#include "platform/base/Logger.h"
-#include "platform/base/Logging.h"
+#include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/workbench/Workbench.h"
 #include "platform/ui/workbench/WorkbenchAdvisor.h"
 #include "platform/ui/workbench/WorkbenchWindowAdvisor.h"
 #include "platform/ui/workbench/WorkbenchWindowConfigurer.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <exception>
@@ -50,17 +49,29 @@ int main(int argc, char **argv)
     QString dataDir;
     try {
         dataDir = platform::DataDirectory::fromArguments(QCoreApplication::arguments());
-        platform::DataDirectory::ensureExists(dataDir);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "Quillmere: %s\n", error.what());
         return 2;
     }
-    platform::Logging::configure(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("log4cxx.properties")),
-        QDir(dataDir).filePath(QStringLiteral("quillmere.log")));
-    static const auto log = platform::logger("quillmere.main");
-    LOG4CXX_INFO(log, "Starting with data directory " << dataDir.toStdString());
 
-    platform::Workbench workbench(std::make_unique<StartAdvisor>(), dataDir);
-    return workbench.run();
+    // The database and the registry are ready before the window opens; when
+    // they cannot be, the program says why and ends.
+    AppActivator activator;
+    try {
+        AppActivator::StartContext context;
+        context.dataDirectory = dataDir;
+        activator.start(context);
+    } catch (const std::exception &error) {
+        platform::DialogService::instance().openError(nullptr, QStringLiteral("Quillmere"),
+            QStringLiteral("Quillmere cannot start.\n\n%1").arg(QString::fromUtf8(error.what())));
+        return 1;
+    }
+
+    int result = 0;
+    {
+        platform::Workbench workbench(std::make_unique<StartAdvisor>(), dataDir);
+        result = workbench.run();
+    }
+    activator.stop();
+    return result;
 }

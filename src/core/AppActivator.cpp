@@ -1,0 +1,269 @@
+#include "core/AppActivator.h"
+
+#include "core/DataAccessHandle.h"
+#include "core/DatabaseName.h"
+#include "core/NewDatabase.h"
+#include "core/RecordRegistry.h"
+#include "core/RegistryLoad.h"
+#include "core/SchemaVersionUpgrade.h"
+#include "core/SettingsFile.h"
+#include "model/AppConstants.h"
+#include "pages/SharedTextTable.h"
+#include "platform/base/DataDirectory.h"
+#include "platform/base/Errors.h"
+#include "platform/base/EventAdmin.h"
+#include "platform/base/Logger.h"
+#include "platform/base/Logging.h"
+#include "platform/base/PreferenceStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <exception>
+
+namespace quillmere {
+
+namespace {
+
+AppActivator *sharedInstance = nullptr;
+
+const log4cxx::LoggerPtr &log()
+{
+    static const auto logger = platform::logger("quillmere.AppActivator");
+    return logger;
+}
+
+QString dateTimePattern(const QString &datePattern)
+{
+    return datePattern + QLatin1String(AppActivator::TIME_SUFFIX);
+}
+
+// The number of tables a database file holds; 0 for a file that an
+// interrupted creation left behind.
+int tableCount(ResultRowReader &connection)
+{
+    auto rows = connection.executeQuery(
+        QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = ?"), { "table" });
+    return rows.next() ? rows.getInt(1) : 0;
+}
+
+} // namespace
+
+AppActivator::AppActivator()
+    : m_dateTimeFormat(dateTimePattern(QLatin1String(DATE_PATTERN_DEFAULT)))
+{ }
+
+AppActivator::~AppActivator()
+{
+    if (sharedInstance == this)
+        sharedInstance = nullptr;
+}
+
+AppActivator *AppActivator::getDefault()
+{
+    return sharedInstance;
+}
+
+void AppActivator::start(const StartContext &context)
+{
+    sharedInstance = this;
+    m_started = true;
+    try {
+        m_dataDirectory = QDir::cleanPath(QFileInfo(context.dataDirectory).absoluteFilePath());
+        m_installDirectory = context.installDirectory.isEmpty()
+            ? QCoreApplication::applicationDirPath()
+            : QDir::cleanPath(QFileInfo(context.installDirectory).absoluteFilePath());
+        platform::DataDirectory::ensureExists(m_dataDirectory);
+        if (context.configureLogging)
+            platform::Logging::configure(
+                QDir(m_installDirectory).filePath(QLatin1String(LOG_CONFIGURATION_FILE)),
+                QDir(m_dataDirectory).filePath(QLatin1String(LOG_FILE_NAME)));
+        LOG4CXX_DEBUG(log(), "Data directory " << m_dataDirectory.toStdString());
+        LOG4CXX_DEBUG(log(), "Installation directory " << m_installDirectory.toStdString());
+        LOG4CXX_INFO(log(), "Starting");
+
+        m_settingsFile = std::make_unique<SettingsFile>(m_dataDirectory);
+        setUpDatabase(m_settingsFile->getValue());
+
+        if (context.screenBounds) {
+            m_screenBounds = *context.screenBounds;
+        } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            m_screenBounds = screen->geometry();
+        }
+        m_pictureSize = pictureSizeFor(m_screenBounds.width());
+
+        m_preferenceStore = std::make_unique<platform::PreferenceStore>(
+            QDir(m_dataDirectory).filePath(QLatin1String(PREFERENCES_FILE_NAME)));
+        readPreferences();
+    } catch (const std::exception &error) {
+        LOG4CXX_FATAL(log(), "Start-up failed: " << error.what());
+        stop();
+        throw;
+    }
+    LOG4CXX_INFO(log(), "Started");
+}
+
+void AppActivator::readPreferences()
+{
+    const auto read = [this](const char *key, const QString &defaultText) {
+        const QString text = m_preferenceStore->getString(QLatin1String(key));
+        return std::optional<QString>(text.isEmpty() ? defaultText : text);
+    };
+    m_firstPreferenceText = read(PREF_FIRST_TEXT, QLatin1String(UNIT_DEFAULT));
+    m_secondPreferenceText = read(PREF_SECOND_TEXT, QLatin1String(UNIT_DEFAULT));
+    m_thirdPreferenceText = read(PREF_THIRD_TEXT, QLatin1String(AppConstants::PREF_THIRD_DEFAULT));
+    // An unusable stored pattern leaves the default in place.
+    m_datePattern = QLatin1String(DATE_PATTERN_DEFAULT);
+    m_dateTimeFormat = DateTimeFormat(dateTimePattern(*m_datePattern));
+    setDatePattern(read(PREF_DATE_PATTERN, QLatin1String(DATE_PATTERN_DEFAULT)));
+}
+
+void AppActivator::setUpDatabase(const QString &databaseName)
+{
+    LOG4CXX_INFO(log(), "Setting up the database " << databaseName.toStdString());
+    std::shared_ptr<DataAccessHandle> handle;
+    try {
+        platform::DataDirectory::ensureExists(m_dataDirectory);
+        const QString directory = DatabaseName::directory(m_dataDirectory, databaseName);
+        const QString location = DatabaseName::location(m_dataDirectory, databaseName);
+        const bool exists = QFileInfo::exists(ResultRowReader::databaseFile(location));
+        const ConnectionProperties properties {
+            { QLatin1String(ResultRowReader::PROPERTY_USER), databaseName },
+            { QLatin1String(ResultRowReader::PROPERTY_BUSY_TIMEOUT),
+                QLatin1String(BUSY_TIMEOUT_MS) },
+        };
+
+        // The connection of an earlier set-up holds the lock of its database,
+        // which may be this one; it is opened again on demand should this fail.
+        if (m_dataAccessHandle)
+            m_dataAccessHandle->openConnection()->closeConnection();
+
+        if (!exists && !QDir().mkpath(directory))
+            throw platform::Error(
+                QStringLiteral("Cannot create the database folder %1").arg(directory));
+        // Opening refuses a file that is locked by a running instance, cannot
+        // be read or is not a database, before anything is written to it.
+        handle = std::make_shared<DataAccessHandle>(location, properties);
+        bool created = false;
+        if (!exists || tableCount(*handle->openConnection()) == 0) {
+            LOG4CXX_INFO(log(), "Creating the database " << databaseName.toStdString());
+            NewDatabase::create(*handle);
+            created = true;
+        } else {
+            SchemaVersionUpgrade().upgradeSchema(*handle->openConnection());
+        }
+
+        if (m_settingsFile && m_settingsFile->getValue() != databaseName) {
+            m_settingsFile->setValue(databaseName);
+            m_settingsFile->save();
+        }
+
+        auto registry = std::make_shared<RecordRegistry>(getEventAdmin());
+        const auto connection = handle->openConnection();
+        RegistryLoad::loadAll(*connection, *registry);
+        connection->commit();
+
+        m_dataAccessHandle = std::move(handle);
+        m_recordRegistry = std::move(registry);
+        m_databaseName = databaseName;
+        m_newDatabase = m_newDatabase || created;
+    } catch (const std::exception &error) {
+        LOG4CXX_FATAL(log(),
+            "Setting up the database " << databaseName.toStdString()
+                                       << " failed: " << error.what());
+        if (handle) {
+            try {
+                handle->openConnection()->closeConnection();
+            } catch (const std::exception &closing) {
+                LOG4CXX_WARN(log(), "Closing the failed database: " << closing.what());
+            }
+        }
+        throw;
+    }
+    LOG4CXX_INFO(log(), "Database " << databaseName.toStdString() << " ready");
+}
+
+void AppActivator::stop()
+{
+    if (!m_started)
+        return;
+    LOG4CXX_INFO(log(), "Stopping");
+    if (m_dataAccessHandle) {
+        try {
+            m_dataAccessHandle->openConnection()->shutdown();
+        } catch (const std::exception &error) {
+            LOG4CXX_ERROR(log(), "Shutting the database down failed: " << error.what());
+        }
+    }
+    SharedTextTable::disposeImages();
+    if (sharedInstance == this)
+        sharedInstance = nullptr;
+    m_started = false;
+    LOG4CXX_INFO(log(), "Stopped");
+}
+
+AppActivator::PictureSize AppActivator::pictureSizeFor(int screenWidth)
+{
+    if (screenWidth >= 1900)
+        return { 399, 266 };
+    if (screenWidth >= 1280)
+        return { 348, 232 };
+    return { 300, 200 };
+}
+
+void AppActivator::setDatePattern(const std::optional<QString> &pattern)
+{
+    if (pattern == m_datePattern)
+        return;
+    if (!pattern || !DateTimeFormat::isUsable(*pattern)) {
+        LOG4CXX_WARN(log(),
+            "Date pattern \"" << pattern.value_or(QStringLiteral("null")).toStdString()
+                              << "\" shows no date; keeping \""
+                              << m_datePattern.value_or(QString()).toStdString() << "\"");
+        return;
+    }
+    m_datePattern = pattern;
+    m_dateTimeFormat = DateTimeFormat(dateTimePattern(*pattern));
+}
+
+void AppActivator::setFirstPreferenceText(const std::optional<QString> &text)
+{
+    if (text == m_firstPreferenceText)
+        return;
+    m_firstPreferenceText = text;
+    QVariantHash properties;
+    properties.insert(QLatin1String(AppConstants::PROPERTY_PREFERENCE_VALUE),
+        text ? QVariant(*text) : QVariant());
+    getEventAdmin().sendEvent(
+        { QLatin1String(AppConstants::TOPIC_PREF_WEIGHT_UNIT), std::move(properties) });
+}
+
+void AppActivator::setSecondPreferenceText(const std::optional<QString> &text)
+{
+    m_secondPreferenceText = text;
+}
+
+void AppActivator::setThirdPreferenceText(const std::optional<QString> &text)
+{
+    m_thirdPreferenceText = text;
+}
+
+platform::EventAdmin &AppActivator::getEventAdmin()
+{
+    if (!m_eventAdmin)
+        m_eventAdmin = std::make_unique<platform::EventAdmin>();
+    return *m_eventAdmin;
+}
+
+platform::PreferenceStore &AppActivator::getPreferenceStore()
+{
+    if (!m_preferenceStore)
+        throw platform::IllegalStateError(
+            QStringLiteral("The preferences are read when the program starts"));
+    return *m_preferenceStore;
+}
+
+} // namespace quillmere

@@ -1,0 +1,37 @@
+#include "core/RegistryLoad.h"
+
+#include "core/RecordDaoConstants.h"
+#include "core/RecordRegistry.h"
+#include "platform/base/Logger.h"
+
+#include <QElapsedTimer>
+
+namespace quillmere {
+
+void RegistryLoad::loadAll(ResultRowReader &connection, RecordRegistry &registry)
+{
+    static const auto log = platform::logger("quillmere.RegistryLoad");
+    QElapsedTimer timer;
+    timer.start();
+    const RecordDaoConstants &daos = RecordDaoConstants::get();
+
+    registry.loadLookupGroupList(daos.LOOKUP_GROUP_DAO.findAll(connection));
+    registry.loadLookupGroupMemberList(daos.LOOKUP_GROUP_MEMBER_DAO.findAll(connection));
+    registry.loadFlaggedLookupAList(daos.FLAGGED_LOOKUP_A_DAO.findAll(connection));
+    registry.loadFlaggedLookupEList(daos.FLAGGED_LOOKUP_E_DAO.findAll(connection));
+    registry.loadFlaggedLookupCList(daos.FLAGGED_LOOKUP_C_DAO.findAll(connection));
+    registry.loadFlaggedLookupDList(daos.FLAGGED_LOOKUP_D_DAO.findAll(connection));
+    registry.loadSimpleLookupAList(daos.NAMED_ITEM_DAO_A.findAll(connection));
+    registry.loadFlaggedLookupBList(daos.FLAGGED_LOOKUP_B_DAO.findAll(connection));
+    registry.loadSimpleLookupBList(daos.NAMED_ITEM_DAO_B.findAll(connection));
+    registry.loadCodedFlaggedLookupList(daos.CODED_FLAGGED_LOOKUP_DAO.findAll(connection));
+    registry.loadFlaggedLookupFList(daos.FLAGGED_LOOKUP_F_DAO.findAll(connection));
+    registry.loadTextDetailsRecordList(daos.MULTI_TEXT_RECORD_DAO.find(connection, std::nullopt));
+    registry.loadTextProfileRecordList(
+        daos.RECORD_STORE_DAO.findProfiles(connection, std::nullopt));
+    registry.loadItemListBList(daos.ITEM_LIST_B_DAO.findList(connection, std::nullopt));
+
+    LOG4CXX_INFO(log, "Records loaded in " << timer.elapsed() << " ms");
+}
+
+} // namespace quillmere
