@@ -50,6 +50,14 @@ void TableViewer::setLinesVisible(bool visible)
     m_table->setShowGrid(visible);
 }
 
+void TableViewer::setSortColumn(TableViewerColumn *column, Qt::SortOrder order)
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSortIndicatorShown(column != nullptr);
+    if (column)
+        header->setSortIndicator(column->index(), order);
+}
+
 void TableViewer::columnAdded(ViewerColumn *column)
 {
     (void)column;

@@ -8,6 +8,8 @@ class QTableView;
 
 namespace quillmere::platform {
 
+class TableViewerColumn;
+
 // A viewer over a table: rows are the content provider's elements, columns are
 // TableViewerColumns (a table without columns shows one). The viewer belongs to
 // its table and is deleted with it.
@@ -27,6 +29,8 @@ public:
 
     void setHeaderVisible(bool visible);
     void setLinesVisible(bool visible);
+    // Marks the column the comparator sorts by in the header.
+    void setSortColumn(TableViewerColumn *column, Qt::SortOrder order = Qt::AscendingOrder);
 
 protected:
     QAbstractItemView *itemView() const override;
