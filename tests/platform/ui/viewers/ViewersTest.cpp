@@ -14,8 +14,10 @@
 #include "platform/ui/viewers/ViewerComparator.h"
 #include "platform/ui/viewers/ViewerFilter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -70,6 +72,22 @@ QStringList rows(const StructuredViewer &viewer, int column = 0)
     for (int row = 0; row < viewer.getModel()->rowCount(); ++row)
         texts << viewer.getModel()->index(row, column).data().toString();
     return texts;
+}
+
+// The events a window system sends for a double click (QTest's own double
+// click leaves out the first press and release).
+void doubleClick(QWidget *widget, const QPoint &position)
+{
+    const QPointF local(position);
+    const QPointF global(widget->mapToGlobal(position));
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, global, Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {});
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {});
 }
 
 int idOf(const ObjectPtr &element)
@@ -199,11 +217,11 @@ TEST_F(TableViewerTest, CellEditWritesThroughEditingSupport)
     EXPECT_EQ(viewer->getModel()->headerData(1, Qt::Horizontal).toString(), "Id");
     EXPECT_FALSE(viewer->getModel()->flags(viewer->getModel()->index(0, 1)) & Qt::ItemIsEditable);
 
-    // Click the name of "fig" (row 1), press F2, type, press Enter.
+    // Double click the name of "fig" (row 1), type, press Enter.
     QTableView *table = viewer->getTable();
-    const QRect cell = table->visualRect(viewer->getModel()->index(1, 0));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::keyClick(table, Qt::Key_F2);
+    QSignalSpy doubleClicked(viewer, &StructuredViewer::doubleClick);
+    doubleClick(table->viewport(), table->visualRect(viewer->getModel()->index(1, 0)).center());
+    EXPECT_EQ(doubleClicked.count(), 1);
     auto *editor = table->viewport()->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "fig");
