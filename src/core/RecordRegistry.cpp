@@ -2,6 +2,7 @@
 
 #include "core/RegistryIndexing.h"
 #include "model/CodedFlaggedLookup.h"
+#include "model/CompositeRecord.h"
 #include "model/FlaggedLookupA.h"
 #include "model/FlaggedLookupB.h"
 #include "model/FlaggedLookupC.h"
@@ -58,6 +59,13 @@ std::shared_ptr<R> resolved(const std::shared_ptr<R> &reference, const RecordIdM
     return nullptr;
 }
 
+// A composite record is grouped by the id of its group member.
+std::optional<int32_t> groupKeyOf(const CompositeRecord &record)
+{
+    const auto &member = record.getGroupMember();
+    return member ? member->getId() : std::nullopt;
+}
+
 } // namespace
 
 RecordRegistry::RecordRegistry(platform::EventAdmin &eventAdmin)
@@ -66,10 +74,11 @@ RecordRegistry::RecordRegistry(platform::EventAdmin &eventAdmin)
     , m_lookupGroupIds(std::make_shared<LookupGroupIdIndex>())
     , m_lookupGroupMemberIds(std::make_shared<LookupGroupMemberIdIndex>())
     , m_lookupGroupMemberGroups(std::make_shared<LookupGroupMemberGroupIndex>())
+    , m_compositeRecordGroups(std::make_shared<CompositeRecordGroupIndex>())
     , m_textProfileRecordGroups(std::make_shared<TextProfileRecordGroupIndex>())
 { }
 
-RecordRegistry::~RecordRegistry() = default;
+RecordRegistry::~RecordRegistry() { }
 
 template<typename T>
 void RecordRegistry::loadTable(Table<T> &table, RecordList<T> list, const char *className)
@@ -120,6 +129,16 @@ void RecordRegistry::updateInTable(
     publishChange(topic, ACTION_CHANGED, stored);
 }
 
+void RecordRegistry::addCompositeRecord(const std::shared_ptr<CompositeRecord> &record)
+{
+    RegistryIndexing::requireId(record, "CompositeRecord");
+    const int32_t key = RegistryIndexing::requireKey(groupKeyOf(*record), "CompositeRecord");
+    RegistryIndexing::add(
+        *m_compositeRecord.list, m_compositeRecord.ids, record, "CompositeRecord");
+    RegistryIndexing::addToGroup(m_compositeRecordGroups->map, key, record);
+    publishChange(TOPIC_COMPOSITE_RECORD, ACTION_ADDED, record);
+}
+
 void RecordRegistry::addItemListB(const std::shared_ptr<ItemListB> &record)
 {
     addToTable(m_itemListB, record, "ItemListB", TOPIC_ITEM_LIST_B);
@@ -143,6 +162,15 @@ void RecordRegistry::addTextProfileRecord(const std::shared_ptr<TextProfileRecor
 void RecordRegistry::addTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record)
 {
     addToTable(m_textDetailsRecord, record, "TextDetailsRecord", TOPIC_TEXT_DETAILS_RECORD);
+}
+
+void RecordRegistry::removeCompositeRecord(const std::shared_ptr<CompositeRecord> &record)
+{
+    const int32_t id = RegistryIndexing::requireId(record, "CompositeRecord");
+    RegistryIndexing::remove(
+        *m_compositeRecord.list, m_compositeRecord.ids, record, "CompositeRecord");
+    RegistryIndexing::removeFromGroups(m_compositeRecordGroups->map, groupKeyOf(*record), id);
+    publishChange(TOPIC_COMPOSITE_RECORD, ACTION_REMOVED, record);
 }
 
 void RecordRegistry::removeItemListB(const std::shared_ptr<ItemListB> &record)
@@ -183,6 +211,30 @@ void RecordRegistry::loadLookupGroupList(RecordList<LookupGroup> list)
 void RecordRegistry::loadFlaggedLookupFList(RecordList<FlaggedLookupF> list)
 {
     loadTable(m_flaggedLookupF, std::move(list), "FlaggedLookupF");
+}
+
+void RecordRegistry::loadCompositeRecordList(RecordList<CompositeRecord> list)
+{
+    RegistryIndexing::requireLoadable(list, "CompositeRecord");
+    // The group key comes from the stored member id, so that a record whose
+    // member is not held is still grouped.
+    std::vector<int32_t> keys;
+    keys.reserve(list->size());
+    for (const auto &record : *list)
+        keys.push_back(RegistryIndexing::requireKey(groupKeyOf(*record), "CompositeRecord"));
+
+    for (const auto &record : *list) {
+        const int32_t id = *record->getId();
+        record->setGroup(resolved(
+            record->getGroup(), m_lookupGroupIds->map, "CompositeRecord", id, "group", true));
+        record->setGroupMember(resolved(record->getGroupMember(), m_lookupGroupMemberIds->map,
+            "CompositeRecord", id, "groupMember", true));
+    }
+    auto groups = std::make_shared<CompositeRecordGroupIndex>();
+    for (std::size_t i = 0; i < list->size(); ++i)
+        RegistryIndexing::addToGroup(groups->map, keys[i], (*list)[i]);
+    indexTable(m_compositeRecord, std::move(list), "CompositeRecord");
+    m_compositeRecordGroups = std::move(groups);
 }
 
 void RecordRegistry::loadLookupGroupMemberList(RecordList<LookupGroupMember> list)
@@ -316,6 +368,20 @@ void RecordRegistry::applySimpleLookupBChanges(
 {
     applyTableChanges(m_simpleLookupB, added, removed, "SimpleLookupB", TOPIC_SIMPLE_LOOKUP_B);
 }
+void RecordRegistry::updateCompositeRecord(const std::shared_ptr<CompositeRecord> &record)
+{
+    const int32_t id = RegistryIndexing::requireId(record, "CompositeRecord");
+    const int32_t key = RegistryIndexing::requireKey(groupKeyOf(*record), "CompositeRecord");
+    const auto held = m_compositeRecord.ids.find(id);
+    const std::optional<int32_t> heldKey
+        = held != m_compositeRecord.ids.end() ? groupKeyOf(*held->second) : std::nullopt;
+    const std::shared_ptr<CompositeRecord> stored = record->copy();
+    if (RegistryIndexing::replace(
+            *m_compositeRecord.list, m_compositeRecord.ids, stored, "CompositeRecord"))
+        RegistryIndexing::replaceInGroups(m_compositeRecordGroups->map, heldKey, key, stored);
+    publishChange(TOPIC_COMPOSITE_RECORD, ACTION_CHANGED, stored);
+}
+
 void RecordRegistry::updateItemListB(const std::shared_ptr<ItemListB> &record)
 {
     updateInTable(m_itemListB, record, "ItemListB", TOPIC_ITEM_LIST_B);

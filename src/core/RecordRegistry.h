@@ -32,6 +32,7 @@ class SimpleLookupB;
 class LookupGroup;
 class LookupGroupMember;
 class FlaggedLookupF;
+class CompositeRecord;
 class ItemListB;
 class ItemListA;
 class TextProfileRecord;
@@ -119,6 +120,7 @@ public:
     // indexes it; the event carries ACTION_ADDED and the record. NullValueError
     // when the record, its id or its group key is absent, std::invalid_argument
     // when its id is held already.
+    void addCompositeRecord(const std::shared_ptr<CompositeRecord> &record);
     void addItemListB(const std::shared_ptr<ItemListB> &record);
     void addItemListA(const std::shared_ptr<ItemListA> &record);
     void addTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record);
@@ -128,6 +130,7 @@ public:
     // the indexes (an emptied group list stays); the event, sent also when no
     // such record was held, carries ACTION_REMOVED and the record given.
     // NullValueError when the record or its id is absent.
+    void removeCompositeRecord(const std::shared_ptr<CompositeRecord> &record);
     void removeItemListB(const std::shared_ptr<ItemListB> &record);
     void removeItemListA(const std::shared_ptr<ItemListA> &record);
     void removeTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record);
@@ -141,6 +144,7 @@ public:
     // a record's id or its group key is absent.
     void loadLookupGroupList(RecordList<LookupGroup> list);
     void loadFlaggedLookupFList(RecordList<FlaggedLookupF> list);
+    void loadCompositeRecordList(RecordList<CompositeRecord> list);
     // Members are kept in their two indexes only, grouped by their number.
     void loadLookupGroupMemberList(RecordList<LookupGroupMember> list);
     void loadItemListBList(RecordList<ItemListB> list);
@@ -161,6 +165,7 @@ public:
     // ACTION_CHANGED and that copy. When no record with the id is held nothing
     // changes and the event is still sent. NullValueError when the record, its
     // id or its group key is absent.
+    void updateCompositeRecord(const std::shared_ptr<CompositeRecord> &record);
     void updateItemListB(const std::shared_ptr<ItemListB> &record);
     void updateItemListA(const std::shared_ptr<ItemListA> &record);
     // `previousFirstNumber` is the record's firstNumber before the edit, where
@@ -217,6 +222,16 @@ public:
     ListView<LookupGroup> getLookupGroupList() const { return m_lookupGroupList; }
     const RecordIdMap<FlaggedLookupF> &getFlaggedLookupFMap() const { return m_flaggedLookupF.ids; }
     ListView<FlaggedLookupF> getFlaggedLookupFList() const { return m_flaggedLookupF.list; }
+    const RecordIdMap<CompositeRecord> &getCompositeRecordMap() const
+    {
+        return m_compositeRecord.ids;
+    }
+    ListView<CompositeRecord> getCompositeRecordList() const { return m_compositeRecord.list; }
+    // A new holder is made at every load of the composite record list.
+    std::shared_ptr<const CompositeRecordGroupIndex> getCompositeRecordGroupIndex() const
+    {
+        return m_compositeRecordGroups;
+    }
     const RecordIdMap<ItemListB> &getItemListBMap() const { return m_itemListB.ids; }
     ListView<ItemListB> getItemListBList() const { return m_itemListB.list; }
     const RecordIdMap<ItemListA> &getItemListAMap() const { return m_itemListA.ids; }
@@ -308,6 +323,8 @@ private:
     std::shared_ptr<LookupGroupMemberIdIndex> m_lookupGroupMemberIds;
     std::shared_ptr<LookupGroupMemberGroupIndex> m_lookupGroupMemberGroups;
     Table<FlaggedLookupF> m_flaggedLookupF;
+    Table<CompositeRecord> m_compositeRecord;
+    std::shared_ptr<CompositeRecordGroupIndex> m_compositeRecordGroups;
     Table<ItemListB> m_itemListB;
     Table<ItemListA> m_itemListA;
     Table<TextProfileRecord> m_textProfileRecord;

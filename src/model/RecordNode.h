@@ -24,8 +24,15 @@ public:
     const std::shared_ptr<T> &getRecord() const { return m_record; }
     void setRecord(std::shared_ptr<T> record) { m_record = std::move(record); }
 
-    // The record's name (empty when it has none).
-    QString getLabel() const override { return requireRecord().getName().value_or(QString()); }
+    // The record's name (empty when it has none). A record class without a name
+    // has a node kind of its own that builds its label.
+    QString getLabel() const override
+    {
+        if constexpr (requires(const T &record) { record.getName(); })
+            return requireRecord().getName().value_or(QString());
+        else
+            return QString();
+    }
 
     using platform::PlatformObject::getAdapter;
     platform::ObjectPtr getAdapter(std::type_index adapterType) const override

@@ -1,5 +1,7 @@
 #include "core/RecordRegistry.h"
 #include "model/CodedFlaggedLookup.h"
+#include "model/CompositeLinkItem.h"
+#include "model/CompositeRecord.h"
 #include "model/FlaggedLookupA.h"
 #include "model/FlaggedLookupB.h"
 #include "model/FlaggedLookupC.h"
@@ -276,6 +278,25 @@ std::shared_ptr<ItemListB> storedRecord(std::optional<int32_t> id)
     return record;
 }
 
+std::shared_ptr<LookupGroupMember> memberStub(int32_t id)
+{
+    auto record = std::make_shared<LookupGroupMember>();
+    record->setId(id);
+    return record;
+}
+
+template<>
+std::shared_ptr<CompositeRecord> storedRecord(std::optional<int32_t> id)
+{
+    auto record = namedRecord<CompositeRecord>(id, QStringLiteral("composite"));
+    record->setGroupMember(memberStub(10));
+    record->setLookupItem(lookupItem(80));
+    auto item = std::make_shared<CompositeLinkItem>();
+    item->setId(81);
+    record->setLinkItems(listOf<CompositeLinkItem>({ item }));
+    return record;
+}
+
 void editRecord(TextDetailsRecord &record)
 {
     record.setText1(record.getText1().value_or(QString()) + QStringLiteral("+"));
@@ -287,6 +308,10 @@ void editRecord(TextProfileRecord &record)
 void editRecord(ItemListA &record)
 {
     record.getEntries()->front()->setPosition(2);
+}
+void editRecord(CompositeRecord &record)
+{
+    record.getLinkItems()->front()->setId(82);
 }
 void editRecord(ItemListB &record)
 {
@@ -326,6 +351,10 @@ void updateOf(RecordRegistry &r, const std::shared_ptr<TextProfileRecord> &x)
 {
     r.updateTextProfileRecord(x, x ? x->getFirstNumber() : std::nullopt);
 }
+void updateOf(RecordRegistry &r, const std::shared_ptr<CompositeRecord> &x)
+{
+    r.updateCompositeRecord(x);
+}
 void updateOf(RecordRegistry &r, const std::shared_ptr<ItemListA> &x)
 {
     r.updateItemListA(x);
@@ -339,6 +368,7 @@ MAIN_ACCESS(TextDetailsRecord, TOPIC_TEXT_DETAILS_RECORD)
 MAIN_ACCESS(TextProfileRecord, TOPIC_TEXT_PROFILE_RECORD)
 MAIN_ACCESS(ItemListA, TOPIC_ITEM_LIST_A)
 MAIN_ACCESS(ItemListB, TOPIC_ITEM_LIST_B)
+MAIN_ACCESS(CompositeRecord, TOPIC_COMPOSITE_RECORD)
 #undef MAIN_ACCESS
 
 template<typename T>
@@ -346,7 +376,8 @@ class MainClassTest : public RecordRegistryTest
 {
 };
 
-using MainClasses = ::testing::Types<TextDetailsRecord, TextProfileRecord, ItemListA, ItemListB>;
+using MainClasses
+    = ::testing::Types<TextDetailsRecord, TextProfileRecord, ItemListA, ItemListB, CompositeRecord>;
 TYPED_TEST_SUITE(MainClassTest, MainClasses);
 
 TYPED_TEST(MainClassTest, AddAndRemoveSendOneEventEachAfterTheChange)
@@ -535,6 +566,55 @@ TEST_F(RecordRegistryTest, TextProfileRecordsStayGroupedByFirstNumber)
     EXPECT_EQ(recorder.events.size(), 5u);
     EXPECT_EQ(idsOf(registry.getTextProfileRecordList()), std::vector<int32_t>({ 1, 2, 4 }));
     EXPECT_EQ(idsOf(groups->map.at(1)), std::vector<int32_t>({ 2, 4 }));
+}
+
+TEST_F(RecordRegistryTest, CompositeReferencesResolveToHeldRecords)
+{
+    const auto group = namedRecord<LookupGroup>(1, QStringLiteral("group"));
+    registry.loadLookupGroupList(listOf<LookupGroup>({ group }));
+    registry.loadLookupGroupMemberList(listOf<LookupGroupMember>({ member(10, 1) }));
+    const auto heldMember = registry.getLookupGroupMemberIdIndex()->map.at(10);
+
+    const auto composite = storedRecord<CompositeRecord>(20);
+    composite->setGroup(namedRecord<LookupGroup>(1, {}));
+    // Its member is gone: the reference is dropped, the record still grouped.
+    const auto orphan = storedRecord<CompositeRecord>(21);
+    orphan->setGroupMember(memberStub(77));
+    registry.loadCompositeRecordList(listOf<CompositeRecord>({ composite, orphan }));
+    EXPECT_EQ(composite->getGroup(), group);
+    EXPECT_EQ(composite->getGroupMember(), heldMember);
+    EXPECT_FALSE(orphan->getGroupMember());
+    const auto groups = registry.getCompositeRecordGroupIndex();
+    EXPECT_EQ(idsOf(groups->get(10)), std::vector<int32_t>({ 20 }));
+    EXPECT_EQ(idsOf(groups->get(77)), std::vector<int32_t>({ 21 }));
+
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+TEST_F(RecordRegistryTest, CompositeRecordsFollowTheirMemberInTheGroupIndex)
+{
+    registry.loadCompositeRecordList(listOf<CompositeRecord>({ storedRecord<CompositeRecord>(1) }));
+    const auto groups = registry.getCompositeRecordGroupIndex();
+
+    const auto added = storedRecord<CompositeRecord>(2);
+    registry.addCompositeRecord(added);
+    EXPECT_EQ(idsOf(groups->get(10)), std::vector<int32_t>({ 1, 2 }));
+
+    const auto moved = storedRecord<CompositeRecord>(1);
+    moved->setGroupMember(memberStub(11));
+    registry.updateCompositeRecord(moved);
+    EXPECT_EQ(idsOf(groups->get(10)), std::vector<int32_t>({ 2 }));
+    ASSERT_TRUE(groups->get(11));
+    EXPECT_EQ(groups->get(11)->front(), registry.getCompositeRecordMap().at(1));
+
+    registry.removeCompositeRecord(moved);
+    EXPECT_TRUE(groups->get(11)->empty());
+
+    const auto withoutMember = storedRecord<CompositeRecord>(3);
+    withoutMember->setGroupMember(nullptr);
+    EXPECT_THROW(registry.addCompositeRecord(withoutMember), platform::NullValueError);
+    EXPECT_EQ(recorder.events.size(), 3u);
+    EXPECT_EQ(idsOf(registry.getCompositeRecordList()), std::vector<int32_t>({ 2 }));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "model/ModelNode.h"
+#include "model/CompositeRecordNode.h"
 #include "model/FlaggedLookupCNode.h"
 #include "model/FlaggedLookupDNode.h"
 #include "model/ItemListANode.h"
 #include "model/ItemListBNode.h"
 #include "model/LookupGroupMemberNode.h"
 #include "model/LookupGroupNode.h"
+#include "model/NamedGroupRecordNode.h"
+#include "model/NamedLookupRecordNode.h"
 #include "model/NumberNode.h"
 #include "model/RecordFixtures.h"
 #include "model/RecordKey.h"
@@ -164,6 +167,9 @@ TEST(ModelNodeTest, EachRecordNodeKindKeysItsOwnRecordClass)
     expectNodeOfItsRecordClass<TextDetailsRecordNode>();
     expectNodeOfItsRecordClass<ItemListANode>();
     expectNodeOfItsRecordClass<ItemListBNode>();
+    expectNodeOfItsRecordClass<CompositeRecordNode>();
+    expectNodeOfItsRecordClass<NamedGroupRecordNode>();
+    expectNodeOfItsRecordClass<NamedLookupRecordNode>();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/RecordEditorInput.h"
+#include "model/CompositeRecordEditorInput.h"
 #include "model/EntityBase.h"
 #include "model/ItemListAEditorInput.h"
 #include "model/ItemListBEditorInput.h"
@@ -86,6 +87,7 @@ TEST(RecordEditorInputTest, InputsOfEveryKindOnOneRecordAreEqual)
     expectInputsOnOneRecordEqual<TextProfileRecordEditorInput>();
     expectInputsOnOneRecordEqual<ItemListAEditorInput>();
     expectInputsOnOneRecordEqual<ItemListBEditorInput>();
+    expectInputsOnOneRecordEqual<CompositeRecordEditorInput>();
     const auto record = namedRecord<ItemListA>(1, {});
     const ItemListAEditorInput input(record, QString(), QString());
     EXPECT_FALSE(input.equals(&static_cast<const platform::Object &>(TextDetailsRecordEditorInput(
