@@ -3,6 +3,8 @@
 #include "core/RegistryIndexing.h"
 #include "model/CodedFlaggedLookup.h"
 #include "model/CompositeRecord.h"
+#include "model/DetailProfileRecord.h"
+#include "model/EntryRecord.h"
 #include "model/FlaggedLookupA.h"
 #include "model/FlaggedLookupB.h"
 #include "model/FlaggedLookupC.h"
@@ -78,7 +80,13 @@ RecordRegistry::RecordRegistry(platform::EventAdmin &eventAdmin)
     , m_textProfileRecordGroups(std::make_shared<TextProfileRecordGroupIndex>())
 { }
 
-RecordRegistry::~RecordRegistry() { }
+RecordRegistry::~RecordRegistry()
+{
+    // Detail profile records may link to each other both ways; dropping their
+    // links releases such pairs, which would otherwise keep each other alive.
+    for (const auto &record : *m_detailProfileRecord.list)
+        record->setFirstItems(nullptr);
+}
 
 template<typename T>
 void RecordRegistry::loadTable(Table<T> &table, RecordList<T> list, const char *className)
@@ -129,6 +137,11 @@ void RecordRegistry::updateInTable(
     publishChange(topic, ACTION_CHANGED, stored);
 }
 
+void RecordRegistry::addDetailProfileRecord(const std::shared_ptr<DetailProfileRecord> &record)
+{
+    addToTable(m_detailProfileRecord, record, "DetailProfileRecord", TOPIC_DETAIL_PROFILE_RECORD);
+}
+
 void RecordRegistry::addCompositeRecord(const std::shared_ptr<CompositeRecord> &record)
 {
     RegistryIndexing::requireId(record, "CompositeRecord");
@@ -149,6 +162,11 @@ void RecordRegistry::addItemListA(const std::shared_ptr<ItemListA> &record)
     addToTable(m_itemListA, record, "ItemListA", TOPIC_ITEM_LIST_A);
 }
 
+void RecordRegistry::addEntryRecord(const std::shared_ptr<EntryRecord> &record)
+{
+    addToTable(m_entryRecord, record, "EntryRecord", TOPIC_ENTRY_RECORD);
+}
+
 void RecordRegistry::addTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record)
 {
     RegistryIndexing::requireId(record, "TextProfileRecord");
@@ -162,6 +180,12 @@ void RecordRegistry::addTextProfileRecord(const std::shared_ptr<TextProfileRecor
 void RecordRegistry::addTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record)
 {
     addToTable(m_textDetailsRecord, record, "TextDetailsRecord", TOPIC_TEXT_DETAILS_RECORD);
+}
+
+void RecordRegistry::removeDetailProfileRecord(const std::shared_ptr<DetailProfileRecord> &record)
+{
+    removeFromTable(
+        m_detailProfileRecord, record, "DetailProfileRecord", TOPIC_DETAIL_PROFILE_RECORD);
 }
 
 void RecordRegistry::removeCompositeRecord(const std::shared_ptr<CompositeRecord> &record)
@@ -183,6 +207,11 @@ void RecordRegistry::removeItemListA(const std::shared_ptr<ItemListA> &record)
     removeFromTable(m_itemListA, record, "ItemListA", TOPIC_ITEM_LIST_A);
 }
 
+void RecordRegistry::removeEntryRecord(const std::shared_ptr<EntryRecord> &record)
+{
+    removeFromTable(m_entryRecord, record, "EntryRecord", TOPIC_ENTRY_RECORD);
+}
+
 void RecordRegistry::removeTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record)
 {
     const int32_t id = RegistryIndexing::requireId(record, "TextProfileRecord");
@@ -196,6 +225,20 @@ void RecordRegistry::removeTextProfileRecord(const std::shared_ptr<TextProfileRe
 void RecordRegistry::removeTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record)
 {
     removeFromTable(m_textDetailsRecord, record, "TextDetailsRecord", TOPIC_TEXT_DETAILS_RECORD);
+}
+
+void RecordRegistry::loadDetailProfileRecordList(RecordList<DetailProfileRecord> list)
+{
+    RegistryIndexing::requireLoadable(list, "DetailProfileRecord");
+    for (const auto &record : *list) {
+        const int32_t id = *record->getId();
+        record->setFirstLink(resolved(record->getFirstLink(), m_flaggedLookupC.ids,
+            "DetailProfileRecord", id, "firstLink", true));
+        if (record->getSecondLink())
+            record->setSecondLink(resolved(record->getSecondLink(), m_flaggedLookupD.ids,
+                "DetailProfileRecord", id, "secondLink", false));
+    }
+    indexTable(m_detailProfileRecord, std::move(list), "DetailProfileRecord");
 }
 
 void RecordRegistry::loadLookupGroupList(RecordList<LookupGroup> list)
@@ -261,6 +304,15 @@ void RecordRegistry::loadItemListBList(RecordList<ItemListB> list)
 void RecordRegistry::loadItemListAList(RecordList<ItemListA> list)
 {
     loadTable(m_itemListA, std::move(list), "ItemListA");
+}
+
+void RecordRegistry::loadEntryRecordList(RecordList<EntryRecord> list)
+{
+    RegistryIndexing::requireLoadable(list, "EntryRecord");
+    for (const auto &record : *list)
+        record->setRelatedRecord(resolved(record->getRelatedRecord(), m_compositeRecord.ids,
+            "EntryRecord", *record->getId(), "relatedRecord", true));
+    indexTable(m_entryRecord, std::move(list), "EntryRecord");
 }
 
 void RecordRegistry::loadTextProfileRecordList(RecordList<TextProfileRecord> list)
@@ -368,6 +420,12 @@ void RecordRegistry::applySimpleLookupBChanges(
 {
     applyTableChanges(m_simpleLookupB, added, removed, "SimpleLookupB", TOPIC_SIMPLE_LOOKUP_B);
 }
+void RecordRegistry::updateDetailProfileRecord(const std::shared_ptr<DetailProfileRecord> &record)
+{
+    updateInTable(
+        m_detailProfileRecord, record, "DetailProfileRecord", TOPIC_DETAIL_PROFILE_RECORD);
+}
+
 void RecordRegistry::updateCompositeRecord(const std::shared_ptr<CompositeRecord> &record)
 {
     const int32_t id = RegistryIndexing::requireId(record, "CompositeRecord");
@@ -390,6 +448,11 @@ void RecordRegistry::updateItemListB(const std::shared_ptr<ItemListB> &record)
 void RecordRegistry::updateItemListA(const std::shared_ptr<ItemListA> &record)
 {
     updateInTable(m_itemListA, record, "ItemListA", TOPIC_ITEM_LIST_A);
+}
+
+void RecordRegistry::updateEntryRecord(const std::shared_ptr<EntryRecord> &record)
+{
+    updateInTable(m_entryRecord, record, "EntryRecord", TOPIC_ENTRY_RECORD);
 }
 
 void RecordRegistry::updateTextProfileRecord(

@@ -32,9 +32,11 @@ class SimpleLookupB;
 class LookupGroup;
 class LookupGroupMember;
 class FlaggedLookupF;
+class DetailProfileRecord;
 class CompositeRecord;
 class ItemListB;
 class ItemListA;
+class EntryRecord;
 class TextProfileRecord;
 class TextDetailsRecord;
 
@@ -120,9 +122,11 @@ public:
     // indexes it; the event carries ACTION_ADDED and the record. NullValueError
     // when the record, its id or its group key is absent, std::invalid_argument
     // when its id is held already.
+    void addDetailProfileRecord(const std::shared_ptr<DetailProfileRecord> &record);
     void addCompositeRecord(const std::shared_ptr<CompositeRecord> &record);
     void addItemListB(const std::shared_ptr<ItemListB> &record);
     void addItemListA(const std::shared_ptr<ItemListA> &record);
+    void addEntryRecord(const std::shared_ptr<EntryRecord> &record);
     void addTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record);
     void addTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record);
 
@@ -130,9 +134,11 @@ public:
     // the indexes (an emptied group list stays); the event, sent also when no
     // such record was held, carries ACTION_REMOVED and the record given.
     // NullValueError when the record or its id is absent.
+    void removeDetailProfileRecord(const std::shared_ptr<DetailProfileRecord> &record);
     void removeCompositeRecord(const std::shared_ptr<CompositeRecord> &record);
     void removeItemListB(const std::shared_ptr<ItemListB> &record);
     void removeItemListA(const std::shared_ptr<ItemListA> &record);
+    void removeEntryRecord(const std::shared_ptr<EntryRecord> &record);
     void removeTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record);
     void removeTextDetailsRecord(const std::shared_ptr<TextDetailsRecord> &record);
 
@@ -142,6 +148,7 @@ public:
     // a reference whose record is not held becomes absent, with a warning.
     // NullValueError (and nothing changed) when the list, one of its records,
     // a record's id or its group key is absent.
+    void loadDetailProfileRecordList(RecordList<DetailProfileRecord> list);
     void loadLookupGroupList(RecordList<LookupGroup> list);
     void loadFlaggedLookupFList(RecordList<FlaggedLookupF> list);
     void loadCompositeRecordList(RecordList<CompositeRecord> list);
@@ -149,6 +156,7 @@ public:
     void loadLookupGroupMemberList(RecordList<LookupGroupMember> list);
     void loadItemListBList(RecordList<ItemListB> list);
     void loadItemListAList(RecordList<ItemListA> list);
+    void loadEntryRecordList(RecordList<EntryRecord> list);
     void loadTextProfileRecordList(RecordList<TextProfileRecord> list);
     void loadTextDetailsRecordList(RecordList<TextDetailsRecord> list);
     void loadFlaggedLookupCList(RecordList<FlaggedLookupC> list);
@@ -165,9 +173,11 @@ public:
     // ACTION_CHANGED and that copy. When no record with the id is held nothing
     // changes and the event is still sent. NullValueError when the record, its
     // id or its group key is absent.
+    void updateDetailProfileRecord(const std::shared_ptr<DetailProfileRecord> &record);
     void updateCompositeRecord(const std::shared_ptr<CompositeRecord> &record);
     void updateItemListB(const std::shared_ptr<ItemListB> &record);
     void updateItemListA(const std::shared_ptr<ItemListA> &record);
+    void updateEntryRecord(const std::shared_ptr<EntryRecord> &record);
     // `previousFirstNumber` is the record's firstNumber before the edit, where
     // its group list is looked for first.
     void updateTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record,
@@ -205,6 +215,14 @@ public:
     void applyLookupGroupMemberChanges(const std::shared_ptr<LookupGroup> &group,
         const Records<LookupGroupMember> &added, const Records<LookupGroupMember> &removed);
 
+    const RecordIdMap<DetailProfileRecord> &getDetailProfileRecordMap() const
+    {
+        return m_detailProfileRecord.ids;
+    }
+    ListView<DetailProfileRecord> getDetailProfileRecordList() const
+    {
+        return m_detailProfileRecord.list;
+    }
     // A new holder is made at every load of the group list.
     std::shared_ptr<const LookupGroupIdIndex> getLookupGroupIdIndex() const
     {
@@ -236,6 +254,8 @@ public:
     ListView<ItemListB> getItemListBList() const { return m_itemListB.list; }
     const RecordIdMap<ItemListA> &getItemListAMap() const { return m_itemListA.ids; }
     ListView<ItemListA> getItemListAList() const { return m_itemListA.list; }
+    const RecordIdMap<EntryRecord> &getEntryRecordMap() const { return m_entryRecord.ids; }
+    ListView<EntryRecord> getEntryRecordList() const { return m_entryRecord.list; }
     const RecordIdMap<TextProfileRecord> &getTextProfileRecordMap() const
     {
         return m_textProfileRecord.ids;
@@ -323,10 +343,12 @@ private:
     std::shared_ptr<LookupGroupMemberIdIndex> m_lookupGroupMemberIds;
     std::shared_ptr<LookupGroupMemberGroupIndex> m_lookupGroupMemberGroups;
     Table<FlaggedLookupF> m_flaggedLookupF;
+    Table<DetailProfileRecord> m_detailProfileRecord;
     Table<CompositeRecord> m_compositeRecord;
     std::shared_ptr<CompositeRecordGroupIndex> m_compositeRecordGroups;
     Table<ItemListB> m_itemListB;
     Table<ItemListA> m_itemListA;
+    Table<EntryRecord> m_entryRecord;
     Table<TextProfileRecord> m_textProfileRecord;
     std::shared_ptr<TextProfileRecordGroupIndex> m_textProfileRecordGroups;
     Table<TextDetailsRecord> m_textDetailsRecord;

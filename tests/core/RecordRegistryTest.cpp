@@ -1,7 +1,12 @@
 #include "core/RecordRegistry.h"
+#include "model/CaptionedImageRecord.h"
 #include "model/CodedFlaggedLookup.h"
 #include "model/CompositeLinkItem.h"
 #include "model/CompositeRecord.h"
+#include "model/DatedMeasureRecord.h"
+#include "model/DetailProfileRecord.h"
+#include "model/EntryRecord.h"
+#include "model/EntryRecordNode.h"
 #include "model/FlaggedLookupA.h"
 #include "model/FlaggedLookupB.h"
 #include "model/FlaggedLookupC.h"
@@ -16,6 +21,7 @@
 #include "model/LookupGroup.h"
 #include "model/LookupGroupMember.h"
 #include "model/RecordFixtures.h"
+#include "model/RecordLink.h"
 #include "model/SimpleLookupA.h"
 #include "model/SimpleLookupB.h"
 #include "model/TextDetailsRecord.h"
@@ -297,6 +303,36 @@ std::shared_ptr<CompositeRecord> storedRecord(std::optional<int32_t> id)
     return record;
 }
 
+template<>
+std::shared_ptr<EntryRecord> storedRecord(std::optional<int32_t> id)
+{
+    auto record = std::make_shared<EntryRecord>();
+    record->setId(id);
+    record->setFirstDate(instant(1700000000000));
+    auto value = std::make_shared<DatedMeasureRecord>();
+    value->setId(90);
+    value->setValue(3.0);
+    record->setValueItems(listOf<DatedMeasureRecord>({ value }));
+    return record;
+}
+
+template<>
+std::shared_ptr<DetailProfileRecord> storedRecord(std::optional<int32_t> id)
+{
+    auto record = namedRecord<DetailProfileRecord>(id, QStringLiteral("detail"));
+    record->setFirstPart(image(70));
+    record->setSecondPart(lookupItem(71));
+    auto link = std::make_shared<RecordLink>();
+    link->setId(72);
+    link->setValue(1.5f);
+    record->setFirstItems(listOf<RecordLink>({ link }));
+    auto picture = std::make_shared<CaptionedImageRecord>();
+    picture->setId(73);
+    picture->setPosition(1);
+    record->setSecondItems(listOf<CaptionedImageRecord>({ picture }));
+    return record;
+}
+
 void editRecord(TextDetailsRecord &record)
 {
     record.setText1(record.getText1().value_or(QString()) + QStringLiteral("+"));
@@ -307,15 +343,28 @@ void editRecord(TextProfileRecord &record)
 }
 void editRecord(ItemListA &record)
 {
-    record.getEntries()->front()->setPosition(2);
+    const auto &entry = record.getEntries()->front();
+    entry->setPosition(entry->getPosition().value_or(0) + 1);
 }
 void editRecord(CompositeRecord &record)
 {
-    record.getLinkItems()->front()->setId(82);
+    const auto &item = record.getLinkItems()->front();
+    item->setId(item->getId().value_or(0) + 1);
+}
+void editRecord(EntryRecord &record)
+{
+    const auto &item = record.getValueItems()->front();
+    item->setValue(item->getValue().value_or(0) + 1);
+}
+void editRecord(DetailProfileRecord &record)
+{
+    const auto &link = record.getFirstItems()->front();
+    link->setValue(link->getValue().value_or(0) + 1);
 }
 void editRecord(ItemListB &record)
 {
-    record.getEntries()->front()->setText(QStringLiteral("+"));
+    const auto &entry = record.getEntries()->front();
+    entry->setText(entry->getText().value_or(QString()) + QStringLiteral("+"));
 }
 
 // The operations of one main record class.
@@ -355,6 +404,14 @@ void updateOf(RecordRegistry &r, const std::shared_ptr<CompositeRecord> &x)
 {
     r.updateCompositeRecord(x);
 }
+void updateOf(RecordRegistry &r, const std::shared_ptr<EntryRecord> &x)
+{
+    r.updateEntryRecord(x);
+}
+void updateOf(RecordRegistry &r, const std::shared_ptr<DetailProfileRecord> &x)
+{
+    r.updateDetailProfileRecord(x);
+}
 void updateOf(RecordRegistry &r, const std::shared_ptr<ItemListA> &x)
 {
     r.updateItemListA(x);
@@ -369,6 +426,8 @@ MAIN_ACCESS(TextProfileRecord, TOPIC_TEXT_PROFILE_RECORD)
 MAIN_ACCESS(ItemListA, TOPIC_ITEM_LIST_A)
 MAIN_ACCESS(ItemListB, TOPIC_ITEM_LIST_B)
 MAIN_ACCESS(CompositeRecord, TOPIC_COMPOSITE_RECORD)
+MAIN_ACCESS(EntryRecord, TOPIC_ENTRY_RECORD)
+MAIN_ACCESS(DetailProfileRecord, TOPIC_DETAIL_PROFILE_RECORD)
 #undef MAIN_ACCESS
 
 template<typename T>
@@ -376,8 +435,8 @@ class MainClassTest : public RecordRegistryTest
 {
 };
 
-using MainClasses
-    = ::testing::Types<TextDetailsRecord, TextProfileRecord, ItemListA, ItemListB, CompositeRecord>;
+using MainClasses = ::testing::Types<TextDetailsRecord, TextProfileRecord, ItemListA, ItemListB,
+    CompositeRecord, EntryRecord, DetailProfileRecord>;
 TYPED_TEST_SUITE(MainClassTest, MainClasses);
 
 TYPED_TEST(MainClassTest, AddAndRemoveSendOneEventEachAfterTheChange)
@@ -444,7 +503,6 @@ TYPED_TEST(MainClassTest, UpdateStoresOneFullCopyEverywhere)
 
     // The editor's later edits stay out of the registry.
     Access::edit(*saved);
-    saved->setName(QStringLiteral("after the save"));
     EXPECT_FALSE(held->deepEquals(saved.get()));
 
     // A record that is not held changes nothing, and is still announced.
@@ -568,7 +626,7 @@ TEST_F(RecordRegistryTest, TextProfileRecordsStayGroupedByFirstNumber)
     EXPECT_EQ(idsOf(groups->map.at(1)), std::vector<int32_t>({ 2, 4 }));
 }
 
-TEST_F(RecordRegistryTest, CompositeReferencesResolveToHeldRecords)
+TEST_F(RecordRegistryTest, CompositeAndEntryReferencesResolveToHeldRecords)
 {
     const auto group = namedRecord<LookupGroup>(1, QStringLiteral("group"));
     registry.loadLookupGroupList(listOf<LookupGroup>({ group }));
@@ -587,6 +645,26 @@ TEST_F(RecordRegistryTest, CompositeReferencesResolveToHeldRecords)
     const auto groups = registry.getCompositeRecordGroupIndex();
     EXPECT_EQ(idsOf(groups->get(10)), std::vector<int32_t>({ 20 }));
     EXPECT_EQ(idsOf(groups->get(77)), std::vector<int32_t>({ 21 }));
+
+    const auto entry = storedRecord<EntryRecord>(30);
+    entry->setRelatedRecord(namedRecord<CompositeRecord>(20, {}));
+    const auto unrelated = storedRecord<EntryRecord>(31);
+    unrelated->setRelatedRecord(namedRecord<CompositeRecord>(555, {}));
+    registry.loadEntryRecordList(listOf<EntryRecord>({ entry, unrelated }));
+    EXPECT_EQ(entry->getRelatedRecord(), composite);
+    EXPECT_FALSE(unrelated->getRelatedRecord());
+
+    // The entry's node reads the composite's name from the registry's index.
+    const QString date
+        = instant(1700000000000).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(EntryRecordNode(
+                  nullptr, entry, QStringLiteral("yyyy-MM-dd"), registry.getCompositeRecordMap())
+                  .getLabel(),
+        date + QLatin1String(EntryRecordNode::SEPARATOR) + QStringLiteral("composite"));
+    EXPECT_EQ(EntryRecordNode(nullptr, unrelated, QStringLiteral("yyyy-MM-dd"),
+                  registry.getCompositeRecordMap())
+                  .getLabel(),
+        date);
 
     EXPECT_TRUE(recorder.events.empty());
 }
@@ -615,6 +693,50 @@ TEST_F(RecordRegistryTest, CompositeRecordsFollowTheirMemberInTheGroupIndex)
     EXPECT_THROW(registry.addCompositeRecord(withoutMember), platform::NullValueError);
     EXPECT_EQ(recorder.events.size(), 3u);
     EXPECT_EQ(idsOf(registry.getCompositeRecordList()), std::vector<int32_t>({ 2 }));
+}
+
+TEST_F(RecordRegistryTest, DetailProfileLinksResolveToTheHeldLookups)
+{
+    const auto heldC = namedRecord<FlaggedLookupC>(1, QStringLiteral("c"));
+    const auto heldD = namedRecord<FlaggedLookupD>(2, QStringLiteral("d"));
+    registry.loadFlaggedLookupCList(listOf<FlaggedLookupC>({ heldC }));
+    registry.loadFlaggedLookupDList(listOf<FlaggedLookupD>({ heldD }));
+
+    const auto resolved = storedRecord<DetailProfileRecord>(10);
+    resolved->setFirstLink(namedRecord<FlaggedLookupC>(1, {}));
+    resolved->setSecondLink(namedRecord<FlaggedLookupD>(2, {}));
+    const auto dangling = storedRecord<DetailProfileRecord>(11);
+    dangling->setFirstLink(namedRecord<FlaggedLookupC>(99, {}));
+    const auto unlinked = storedRecord<DetailProfileRecord>(12);
+    registry.loadDetailProfileRecordList(
+        listOf<DetailProfileRecord>({ resolved, dangling, unlinked }));
+
+    EXPECT_EQ(resolved->getFirstLink(), heldC);
+    EXPECT_EQ(resolved->getSecondLink(), heldD);
+    EXPECT_FALSE(dangling->getFirstLink());
+    EXPECT_FALSE(unlinked->getFirstLink());
+    EXPECT_FALSE(unlinked->getSecondLink());
+    EXPECT_EQ(idsOf(registry.getDetailProfileRecordList()), std::vector<int32_t>({ 10, 11, 12 }));
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+TEST(RecordRegistryLifetimeTest, DetailProfileRecordsLinkingEachOtherAreReleased)
+{
+    std::weak_ptr<DetailProfileRecord> first;
+    std::weak_ptr<DetailProfileRecord> second;
+    {
+        platform::EventAdmin admin;
+        RecordRegistry registry(admin);
+        const auto a = storedRecord<DetailProfileRecord>(1);
+        const auto b = storedRecord<DetailProfileRecord>(2);
+        a->getFirstItems()->front()->setLinkedRecord(b);
+        b->getFirstItems()->front()->setLinkedRecord(a);
+        registry.loadDetailProfileRecordList(listOf<DetailProfileRecord>({ a, b }));
+        first = a;
+        second = b;
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/ModelNode.h"
 #include "model/CompositeRecordNode.h"
+#include "model/DetailProfileRecordNode.h"
 #include "model/FlaggedLookupCNode.h"
 #include "model/FlaggedLookupDNode.h"
 #include "model/ItemListANode.h"
@@ -170,6 +171,7 @@ TEST(ModelNodeTest, EachRecordNodeKindKeysItsOwnRecordClass)
     expectNodeOfItsRecordClass<CompositeRecordNode>();
     expectNodeOfItsRecordClass<NamedGroupRecordNode>();
     expectNodeOfItsRecordClass<NamedLookupRecordNode>();
+    expectNodeOfItsRecordClass<DetailProfileRecordNode>();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "model/RecordEditorInput.h"
 #include "model/CompositeRecordEditorInput.h"
+#include "model/DetailProfileRecordEditorInput.h"
 #include "model/EntityBase.h"
+#include "model/EntryRecordEditorInput.h"
 #include "model/ItemListAEditorInput.h"
 #include "model/ItemListBEditorInput.h"
 #include "model/ModelCompareUtil.h"
@@ -88,6 +90,7 @@ TEST(RecordEditorInputTest, InputsOfEveryKindOnOneRecordAreEqual)
     expectInputsOnOneRecordEqual<ItemListAEditorInput>();
     expectInputsOnOneRecordEqual<ItemListBEditorInput>();
     expectInputsOnOneRecordEqual<CompositeRecordEditorInput>();
+    expectInputsOnOneRecordEqual<DetailProfileRecordEditorInput>();
     const auto record = namedRecord<ItemListA>(1, {});
     const ItemListAEditorInput input(record, QString(), QString());
     EXPECT_FALSE(input.equals(&static_cast<const platform::Object &>(TextDetailsRecordEditorInput(

@@ -1,0 +1,27 @@
+#include "model/EntryRecordNode.h"
+
+namespace quillmere {
+
+EntryRecordNode::EntryRecordNode(const std::shared_ptr<ModelNode> &parent,
+    std::shared_ptr<EntryRecord> record, QString dateFormat,
+    const RecordIdMap<CompositeRecord> &compositeRecords)
+    : RecordNode(parent, std::move(record))
+    , m_dateFormat(std::move(dateFormat))
+    , m_compositeRecords(&compositeRecords)
+{ }
+
+QString EntryRecordNode::getLabel() const
+{
+    const EntryRecord &record = requireRecord();
+    const auto &firstDate = record.getFirstDate();
+    QString label = firstDate ? firstDate->toLocalTime().toString(m_dateFormat) : QString();
+    const auto &related = record.getRelatedRecord();
+    if (!related || !related->getId())
+        return label;
+    const auto found = m_compositeRecords->find(*related->getId());
+    if (found == m_compositeRecords->end())
+        return label;
+    return label + QLatin1String(SEPARATOR) + found->second->getName().value_or(QString());
+}
+
+} // namespace quillmere
