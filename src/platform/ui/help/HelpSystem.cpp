@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
+#include <QHelpSearchEngine>
 
 namespace quillmere::platform {
 
@@ -49,6 +50,12 @@ bool HelpSystem::setUp()
     QDir().mkpath(QFileInfo(m_collectionFile).absolutePath());
     m_engine = new QHelpEngine(m_collectionFile, this);
     m_engine->setReadOnly(false);
+    // The search engine indexes the documentation by itself, in the background,
+    // once the set-up has finished; made before the set-up, it does so on every
+    // start, exactly once. Asking for a second indexing would let a search run
+    // between the two on an index that is being rebuilt, and find nothing.
+    connect(m_engine->searchEngine(), &QHelpSearchEngine::indexingFinished, this,
+        [this] { m_indexReady = true; });
     if (!m_engine->setupData()) {
         m_error = m_engine->error();
         return false;
@@ -78,7 +85,7 @@ void HelpSystem::displayHelpResource(const QString &path)
         return;
     }
     if (!m_window)
-        m_window = new HelpWindow(m_engine);
+        m_window = new HelpWindow(m_engine, !m_indexReady);
     m_window->showPage(urlOf(path));
     m_window->show();
     m_window->raise();

@@ -47,6 +47,7 @@ private:
     QHelpEngine *m_engine = nullptr;
     QPointer<HelpWindow> m_window;
     QString m_error;
+    bool m_indexReady = false;
 };
 
 } // namespace quillmere::platform

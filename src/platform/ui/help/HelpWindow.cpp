@@ -14,7 +14,7 @@
 
 namespace quillmere::platform {
 
-HelpWindow::HelpWindow(QHelpEngine *engine)
+HelpWindow::HelpWindow(QHelpEngine *engine, bool indexing)
     : QWidget(nullptr, Qt::Window)
     , m_engine(engine)
     , m_browser(new HelpBrowser(engine, this))
@@ -56,9 +56,7 @@ HelpWindow::HelpWindow(QHelpEngine *engine)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    // The index is built in the background; a search asked for meanwhile waits for it.
-    m_indexing = true;
-    searchEngine->reindexDocumentation();
+    m_indexing = indexing;
 }
 
 HelpWindow::~HelpWindow() = default;

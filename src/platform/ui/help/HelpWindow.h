@@ -20,7 +20,9 @@ class HelpWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit HelpWindow(QHelpEngine *engine);
+    // `indexing` says whether the search index is still being built; a search
+    // asked for until its indexingFinished waits for it.
+    HelpWindow(QHelpEngine *engine, bool indexing);
     ~HelpWindow() override;
 
     void showPage(const QUrl &url);

@@ -53,6 +53,20 @@ TEST_F(HelpSystemTest, showsTheAskedPageAndFindsAWordOfItBySearch)
     EXPECT_EQ(window->currentUrl(), HelpSystem::urlOf("index.html"));
 }
 
+TEST_F(HelpSystemTest, searchesAgainOnAnIndexKeptFromAnEarlierRun)
+{
+    for (int run = 0; run < 2; ++run) {
+        HelpSystem help(builtCollection(), dataDir.filePath("help/quillmere.qhc"));
+        help.displayHelpResource("index.html");
+        HelpWindow *window = help.getWindow();
+        ASSERT_NE(window, nullptr);
+        QSignalSpy finished(window, &HelpWindow::searchFinished);
+        window->search("perspective");
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(20000)) << "run " << run;
+        EXPECT_FALSE(window->searchResults().isEmpty()) << "run " << run;
+    }
+}
+
 TEST_F(HelpSystemTest, aMissingCollectionIsReportedAndOpensNoWindow)
 {
     auto dialogs = DialogServiceScripted::install();
