@@ -2,11 +2,46 @@
 
 #include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
+#include "model/DetailProfileRecord.h"
+#include "model/RecordLink.h"
 #include "platform/base/Logger.h"
 
 #include <QElapsedTimer>
 
+#include <unordered_map>
+
 namespace quillmere {
+
+void RegistryLoad::resolveProfileLinks(const RecordList<DetailProfileRecord> &list)
+{
+    if (!list)
+        return;
+    std::unordered_map<int32_t, std::shared_ptr<DetailProfileRecord>> byId;
+    byId.reserve(list->size());
+    for (const auto &record : *list)
+        if (record && record->getId())
+            byId.emplace(*record->getId(), record);
+    for (const auto &record : *list) {
+        if (!record || !record->getFirstItems())
+            continue;
+        for (const auto &link : *record->getFirstItems()) {
+            const auto &stub = link ? link->getLinkedRecord() : nullptr;
+            if (!stub || !stub->getId())
+                continue;
+            const auto found = byId.find(*stub->getId());
+            if (found == byId.end()) {
+                static const auto log = platform::logger("quillmere.RegistryLoad");
+                LOG4CXX_WARN(log,
+                    "A link of detail profile " << record->getId().value_or(0)
+                                                << " points at the missing profile "
+                                                << *stub->getId());
+                link->setLinkedRecord(nullptr);
+                continue;
+            }
+            link->setLinkedRecord(found->second);
+        }
+    }
+}
 
 void RegistryLoad::loadAll(ResultRowReader &connection, RecordRegistry &registry)
 {
@@ -29,6 +64,7 @@ void RegistryLoad::loadAll(ResultRowReader &connection, RecordRegistry &registry
     registry.loadTextDetailsRecordList(daos.MULTI_TEXT_RECORD_DAO.find(connection, std::nullopt));
     registry.loadTextProfileRecordList(
         daos.RECORD_STORE_DAO.findProfiles(connection, std::nullopt));
+    registry.loadItemListAList(daos.ILLUSTRATED_CHANGE_DAO.listAll(connection, registry));
     registry.loadItemListBList(daos.ITEM_LIST_B_DAO.findList(connection, std::nullopt));
 
     LOG4CXX_INFO(log, "Records loaded in " << timer.elapsed() << " ms");

@@ -1,12 +1,16 @@
 #include "core/AppActivator.h"
 #include "core/DataAccessHandle.h"
 #include "core/OlderReleaseDatabase.h"
+#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "core/SchemaVersionUpgrade.h"
 #include "core/SettingsFile.h"
 #include "model/AppConstants.h"
 #include "model/FlaggedLookupB.h"
+#include "model/ItemListA.h"
+#include "model/ItemListEntryA.h"
 #include "model/LookupGroup.h"
+#include "model/TextProfileRecord.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventAdmin.h"
 #include "platform/base/PreferenceStore.h"
@@ -154,6 +158,41 @@ TEST_F(AppActivatorTest, aNewDataDirectoryGetsItsFilesAndAnEmptyRegistryWithTheB
     EXPECT_EQ(allRows(location(), properties()), rows);
     EXPECT_EQ(QFileInfo(settings).lastModified(), settingsWritten);
     EXPECT_EQ(fileContents(settings), QByteArray(SettingsFile::DEFAULT_CONTENTS));
+}
+
+TEST_F(AppActivatorTest, storedRecordsAreLoadedWithReferencesToTheRegistrysOwnRecords)
+{
+    {
+        AppActivator first;
+        first.start(context());
+        const auto connection = first.getDataAccessHandle()->openConnection();
+        const RecordDaoConstants &daos = RecordDaoConstants::get();
+        TextProfileRecord profile;
+        profile.setName(QStringLiteral("profile"));
+        profile.setFirstNumber(3);
+        daos.RECORD_STORE_DAO.insertProfile(*connection, profile);
+        auto entry = std::make_shared<ItemListEntryA>();
+        entry->setPosition(1);
+        entry->setLinkedRecord(std::make_shared<TextProfileRecord>(profile));
+        auto list = std::make_shared<ItemListA>();
+        list->setName(QStringLiteral("list"));
+        list->setEntries(makeRecordList<ItemListEntryA>());
+        list->getEntries()->push_back(entry);
+        daos.ILLUSTRATED_CHANGE_DAO.save(*connection, nullptr, list);
+        connection->commit();
+        first.stop();
+    }
+    AppActivator activator;
+    activator.start(context());
+    const auto registry = activator.getRecordRegistry();
+    ASSERT_EQ(registry->getTextProfileRecordList()->size(), 1u);
+    ASSERT_EQ(registry->getItemListAList()->size(), 1u);
+    const auto list = registry->getItemListAList()->front();
+    ASSERT_TRUE(list->getEntries());
+    ASSERT_EQ(list->getEntries()->size(), 1u);
+    EXPECT_EQ(list->getEntries()->front()->getLinkedRecord(),
+        registry->getTextProfileRecordList()->front());
+    activator.stop();
 }
 
 TEST_F(AppActivatorTest, anOlderDatabaseIsUpgradedOnceAtStart)
