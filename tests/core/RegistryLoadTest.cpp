@@ -46,6 +46,10 @@ TEST(RegistryLoadTest, profileLinksPointAtTheListsOwnRecords)
     EXPECT_EQ((*links)[2]->getLinkedRecord(), nullptr);
     EXPECT_EQ((*links)[3]->getLinkedRecord(), nullptr);
     EXPECT_EQ((*back)[0]->getLinkedRecord(), first);
+
+    // Profiles that link to each other hold each other.
+    first->setFirstItems(nullptr);
+    second->setFirstItems(nullptr);
 }
 
 } // namespace
