@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -112,16 +113,42 @@ public:
     template<typename T>
     using Map = const std::map<int32_t, std::shared_ptr<T>> &(RecordRegistry::*)() const;
 
+    // For registries that keep a class's id map in a holder of its own.
+    template<typename T>
+    static ReferenceSlot of(std::function<std::shared_ptr<T>(const Record &)> get,
+        std::function<void(Record &, std::shared_ptr<T>)> set,
+        std::function<const std::map<int32_t, std::shared_ptr<T>> &(const RecordRegistry &)> map)
+    {
+        return ofResolver<T>(std::move(get), std::move(set), std::move(map));
+    }
+
     template<typename T>
     static ReferenceSlot of(std::function<std::shared_ptr<T>(const Record &)> get,
         std::function<void(Record &, std::shared_ptr<T>)> set, Map<T> map)
+    {
+        return ofResolver<T>(std::move(get), std::move(set),
+            [map](const RecordRegistry &registry) -> const std::map<int32_t, std::shared_ptr<T>> & {
+                return (registry.*map)();
+            });
+    }
+
+    void resolve(Record &record, const RecordRegistry &registry) const
+    {
+        m_resolve(record, registry);
+    }
+
+private:
+    template<typename T>
+    static ReferenceSlot ofResolver(std::function<std::shared_ptr<T>(const Record &)> get,
+        std::function<void(Record &, std::shared_ptr<T>)> set,
+        std::function<const std::map<int32_t, std::shared_ptr<T>> &(const RecordRegistry &)> map)
     {
         ReferenceSlot slot;
         slot.m_resolve = [get, set, map](Record &record, const RecordRegistry &registry) {
             const std::shared_ptr<T> stub = get(record);
             if (!stub || !stub->getId())
                 return;
-            const auto &known = (registry.*map)();
+            const auto &known = map(registry);
             const auto found = known.find(*stub->getId());
             if (found == known.end()) {
                 static const log4cxx::LoggerPtr logger
@@ -137,12 +164,6 @@ public:
         return slot;
     }
 
-    void resolve(Record &record, const RecordRegistry &registry) const
-    {
-        m_resolve(record, registry);
-    }
-
-private:
     std::function<void(Record &, const RecordRegistry &)> m_resolve;
 };
 
@@ -303,6 +324,14 @@ public:
     }
 
 private:
+    // A condition that selects by the owner's id alone, ordered by id: the whole
+    // table read in id order and grouped by owner gives the same lists.
+    static bool plainOwnerCondition(std::string_view condition)
+    {
+        return condition.find(" AND ") == std::string_view::npos
+            && condition.ends_with("= ? ORDER BY id");
+    }
+
     // Children that carry their owner's id and are listed by the member's own
     // list: the whole table is read once, ordered by id as the per-owner list
     // orders them, filled in one pass and shared out by owner id. Other children
@@ -314,7 +343,7 @@ private:
         const std::function<void(ResultRowReader &, Record &, ParentId, const RecordRegistry *)>
             &loadOne)
     {
-        if (spec.list || !spec.ownerId) {
+        if (spec.list || !spec.ownerId || !plainOwnerCondition(ChildDao::OWNER_CONDITION)) {
             for (const std::shared_ptr<Record> &record : records)
                 loadOne(context, *record, record->getId(), registry);
             return;
