@@ -133,7 +133,7 @@ void ResultSet::requireRow(int column) const
 {
     if (!m_onRow || !m_query)
         fail(QStringLiteral("No current row"));
-    if (column < 1 || column > m_query->record().count())
+    if (column < 1 || column > columnCount())
         fail(QStringLiteral("Column %1 is not in the result").arg(column));
 }
 
