@@ -86,6 +86,27 @@ using ParentId = std::optional<int32_t>;
 // given the parent's id before it is inserted. The child's member decides itself
 // whether a matched pair needs any statement.
 //
+// A member's slot lists are function-local statics built once, e.g.
+//
+//     const std::vector<ChildSlot<Foo>> &FooChangeDao::children()
+//     {
+//         using Slot = ChildSlot<Foo>;
+//         static const std::vector<Slot> entries {
+//             Slot::of(Slot::Spec<Bar, BarChangeDao> {
+//                 RecordDaoConstants::get().BAR_CHANGE_DAO,
+//                 [](const Foo &r) { return r.getBars(); },              // the list
+//                 [](Foo &r, RecordList<Bar> l) { r.setBars(std::move(l)); },
+//                 [](const Bar &c) { return c.getId(); },                // match key
+//                 [](const Bar &c) { return c.getParentId(); },          // owner id
+//                 [](Bar &c, std::optional<int32_t> id) { c.setParentId(id); },
+//             }),
+//         };
+//         return entries;
+//     }
+//
+// fromRow() makes reference and part stubs with storedStub<T>(row.integer(n)).
+// A member adds what only it needs (a load by id, another list) beside these.
+//
 // The frame never begins, commits or rolls back: every caller wraps a save in its
 // UnitOfWork. When a statement fails, the ids that the save handed out are taken
 // back from the records (AssignedIdLog), so that a rolled-back save leaves both the
