@@ -21,10 +21,21 @@
 #include "core/StoredTextDao.h"
 #include "persistence/CodedDateChangeDao.h"
 #include "persistence/DateRangeChangeDao.h"
+#include "persistence/GroupItemChangeDao.h"
 #include "persistence/IllustratedChangeDao.h"
+#include "persistence/ImageItemChangeDao.h"
+#include "persistence/LineGroupChangeDao.h"
 #include "persistence/LinkedDateChangeDao.h"
+#include "persistence/LinkedValueChangeDao.h"
 #include "persistence/LookupLinkChangeDao.h"
 #include "persistence/NotedEntryChangeDao.h"
+#include "persistence/NotedGroupChangeDao.h"
+#include "persistence/NotedImageChangeDao.h"
+#include "persistence/NotedImageEntryChangeDao.h"
+#include "persistence/NotedItemChangeDao.h"
+#include "persistence/NotedLinkChangeDao.h"
+#include "persistence/NotedParentChangeDao.h"
+#include "persistence/NotedTagChangeDao.h"
 #include "persistence/OwnerValueChangeDao.h"
 #include "persistence/TextLineChangeDao.h"
 #include "persistence/TripleNoteChangeDao.h"
@@ -70,6 +81,17 @@ public:
     const DateRangeChangeDao DATE_RANGE_CHANGE_DAO;
     const TripleNoteChangeDao TRIPLE_NOTE_CHANGE_DAO;
     const NotedEntryChangeDao NOTED_ENTRY_CHANGE_DAO;
+    const NotedItemChangeDao NOTED_ITEM_CHANGE_DAO;
+    const LinkedValueChangeDao LINKED_VALUE_CHANGE_DAO;
+    const NotedImageChangeDao NOTED_IMAGE_CHANGE_DAO;
+    const NotedImageEntryChangeDao NOTED_IMAGE_ENTRY_CHANGE_DAO;
+    const ImageItemChangeDao IMAGE_ITEM_CHANGE_DAO;
+    const GroupItemChangeDao GROUP_ITEM_CHANGE_DAO;
+    const NotedLinkChangeDao NOTED_LINK_CHANGE_DAO;
+    const NotedTagChangeDao NOTED_TAG_CHANGE_DAO;
+    const NotedParentChangeDao NOTED_PARENT_CHANGE_DAO;
+    const NotedGroupChangeDao NOTED_GROUP_CHANGE_DAO;
+    const LineGroupChangeDao LINE_GROUP_CHANGE_DAO;
     const LookupLinkChangeDao LOOKUP_LINK_CHANGE_DAO;
     const IllustratedChangeDao ILLUSTRATED_CHANGE_DAO;
 
