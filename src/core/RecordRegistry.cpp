@@ -61,6 +61,14 @@ std::shared_ptr<R> resolved(const std::shared_ptr<R> &reference, const RecordIdM
     return nullptr;
 }
 
+// A loaded record without a group key stays listed and indexed by id, but in
+// no group; it does not stop the load of the others.
+void warnUngrouped(const std::vector<int32_t> &ids, const char *className)
+{
+    for (const int32_t id : ids)
+        LOG4CXX_WARN(log(), className << " " << id << " has no group key and is left ungrouped");
+}
+
 // A composite record is grouped by the id of its group member.
 std::optional<int32_t> groupKeyOf(const CompositeRecord &record)
 {
@@ -261,10 +269,10 @@ void RecordRegistry::loadCompositeRecordList(RecordList<CompositeRecord> list)
     RegistryIndexing::requireLoadable(list, "CompositeRecord");
     // The group key comes from the stored member id, so that a record whose
     // member is not held is still grouped.
-    std::vector<int32_t> keys;
+    std::vector<std::optional<int32_t>> keys;
     keys.reserve(list->size());
     for (const auto &record : *list)
-        keys.push_back(RegistryIndexing::requireKey(groupKeyOf(*record), "CompositeRecord"));
+        keys.push_back(groupKeyOf(*record));
 
     for (const auto &record : *list) {
         const int32_t id = *record->getId();
@@ -274,8 +282,14 @@ void RecordRegistry::loadCompositeRecordList(RecordList<CompositeRecord> list)
             "CompositeRecord", id, "groupMember", true));
     }
     auto groups = std::make_shared<CompositeRecordGroupIndex>();
-    for (std::size_t i = 0; i < list->size(); ++i)
-        RegistryIndexing::addToGroup(groups->map, keys[i], (*list)[i]);
+    std::vector<int32_t> ungrouped;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (keys[i])
+            RegistryIndexing::addToGroup(groups->map, *keys[i], (*list)[i]);
+        else
+            ungrouped.push_back(*(*list)[i]->getId());
+    }
+    warnUngrouped(ungrouped, "CompositeRecord");
     indexTable(m_compositeRecord, std::move(list), "CompositeRecord");
     m_compositeRecordGroups = std::move(groups);
 }
@@ -283,15 +297,14 @@ void RecordRegistry::loadCompositeRecordList(RecordList<CompositeRecord> list)
 void RecordRegistry::loadLookupGroupMemberList(RecordList<LookupGroupMember> list)
 {
     RegistryIndexing::requireLoadable(list, "LookupGroupMember");
-    for (const auto &record : *list)
-        RegistryIndexing::requireKey(record->getNumber(), "LookupGroupMember");
     auto ids = std::make_shared<LookupGroupMemberIdIndex>();
     for (const int32_t id : RegistryIndexing::index(ids->map, *list))
         LOG4CXX_WARN(
             log(), "LookupGroupMember " << id << " is loaded twice; the later one is indexed");
     auto groups = std::make_shared<LookupGroupMemberGroupIndex>();
-    RegistryIndexing::group(
-        groups->map, *list, [](const LookupGroupMember &member) { return member.getNumber(); });
+    warnUngrouped(RegistryIndexing::group(groups->map, *list,
+                      [](const LookupGroupMember &member) { return member.getNumber(); }),
+        "LookupGroupMember");
     m_lookupGroupMemberIds = std::move(ids);
     m_lookupGroupMemberGroups = std::move(groups);
 }
@@ -318,11 +331,10 @@ void RecordRegistry::loadEntryRecordList(RecordList<EntryRecord> list)
 void RecordRegistry::loadTextProfileRecordList(RecordList<TextProfileRecord> list)
 {
     RegistryIndexing::requireLoadable(list, "TextProfileRecord");
-    for (const auto &record : *list)
-        RegistryIndexing::requireKey(record->getFirstNumber(), "TextProfileRecord");
     auto groups = std::make_shared<TextProfileRecordGroupIndex>();
-    RegistryIndexing::group(groups->map, *list,
-        [](const TextProfileRecord &record) { return record.getFirstNumber(); });
+    warnUngrouped(RegistryIndexing::group(groups->map, *list,
+                      [](const TextProfileRecord &record) { return record.getFirstNumber(); }),
+        "TextProfileRecord");
     indexTable(m_textProfileRecord, std::move(list), "TextProfileRecord");
     m_textProfileRecordGroups = std::move(groups);
 }

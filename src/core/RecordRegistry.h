@@ -145,9 +145,10 @@ public:
     // Loading replaces the class's list by the given list object and rebuilds
     // its indexes; it sends no event. References to records of other classes
     // are resolved to the registry's own instances (load those classes first);
-    // a reference whose record is not held becomes absent, with a warning.
-    // NullValueError (and nothing changed) when the list, one of its records,
-    // a record's id or its group key is absent.
+    // a reference whose record is not held becomes absent, with a warning, and
+    // a record of a grouped class without its group key stays out of the group
+    // index, with a warning. NullValueError (and nothing changed) when the list,
+    // one of its records or a record's id is absent.
     void loadDetailProfileRecordList(RecordList<DetailProfileRecord> list);
     void loadLookupGroupList(RecordList<LookupGroup> list);
     void loadFlaggedLookupFList(RecordList<FlaggedLookupF> list);

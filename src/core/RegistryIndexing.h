@@ -74,13 +74,20 @@ public:
     }
 
     // Files every record of the list under its key, in list order, appending to
-    // the key's list, so that records of one key need not be adjacent.
+    // the key's list, so that records of one key need not be adjacent. Records
+    // without a key are left out; their ids are returned.
     template<typename T, typename KeyOf>
-    static void group(
+    static std::vector<int32_t> group(
         RecordGroupMap<T> &groups, const std::vector<std::shared_ptr<T>> &list, KeyOf keyOf)
     {
-        for (const auto &record : list)
-            addToGroup(groups, *keyOf(*record), record);
+        std::vector<int32_t> ungrouped;
+        for (const auto &record : list) {
+            if (const std::optional<int32_t> key = keyOf(*record))
+                addToGroup(groups, *key, record);
+            else
+                ungrouped.push_back(*record->getId());
+        }
+        return ungrouped;
     }
 
     // Appends a record whose id the class does not hold yet and indexes it.

@@ -547,10 +547,13 @@ TEST_F(RecordRegistryTest, LookupGroupsAndMembersGetNewHoldersAtEveryLoad)
     EXPECT_EQ(idsOf(groups->get(2)), std::vector<int32_t>({ 21 }));
     EXPECT_EQ(registry.getLookupGroupMemberIdIndex()->map.size(), 4u);
 
-    EXPECT_THROW(registry.loadLookupGroupMemberList(
-                     listOf<LookupGroupMember>({ member(14, 1), member(15, std::nullopt) })),
-        platform::NullValueError);
-    EXPECT_EQ(registry.getLookupGroupMemberGroupIndex(), groups);
+    // A member without a group stays indexed by id and in no group.
+    registry.loadLookupGroupMemberList(
+        listOf<LookupGroupMember>({ member(14, 1), member(15, std::nullopt) }));
+    EXPECT_EQ(registry.getLookupGroupMemberIdIndex()->map.size(), 2u);
+    EXPECT_EQ(
+        idsOf(registry.getLookupGroupMemberGroupIndex()->get(1)), std::vector<int32_t>({ 14 }));
+    EXPECT_EQ(registry.getLookupGroupMemberGroupIndex()->map.size(), 1u);
     EXPECT_TRUE(recorder.events.empty());
 }
 
@@ -638,13 +641,18 @@ TEST_F(RecordRegistryTest, CompositeAndEntryReferencesResolveToHeldRecords)
     // Its member is gone: the reference is dropped, the record still grouped.
     const auto orphan = storedRecord<CompositeRecord>(21);
     orphan->setGroupMember(memberStub(77));
-    registry.loadCompositeRecordList(listOf<CompositeRecord>({ composite, orphan }));
+    // Without a member at all it is kept, in no group.
+    const auto unkeyed = storedRecord<CompositeRecord>(22);
+    unkeyed->setGroupMember(nullptr);
+    registry.loadCompositeRecordList(listOf<CompositeRecord>({ composite, orphan, unkeyed }));
+    EXPECT_EQ(registry.getCompositeRecordMap().at(22), unkeyed);
     EXPECT_EQ(composite->getGroup(), group);
     EXPECT_EQ(composite->getGroupMember(), heldMember);
     EXPECT_FALSE(orphan->getGroupMember());
     const auto groups = registry.getCompositeRecordGroupIndex();
     EXPECT_EQ(idsOf(groups->get(10)), std::vector<int32_t>({ 20 }));
     EXPECT_EQ(idsOf(groups->get(77)), std::vector<int32_t>({ 21 }));
+    EXPECT_EQ(groups->map.size(), 2u);
 
     const auto entry = storedRecord<EntryRecord>(30);
     entry->setRelatedRecord(namedRecord<CompositeRecord>(20, {}));

@@ -34,8 +34,10 @@ TEST(RegistryIndexingTest, GroupingKeepsRecordsOfOneKeyThatAreNotAdjacent)
     auto list = makeRecordList<Keyed>();
     for (auto [id, key] : { std::pair { 1, 1 }, { 2, 1 }, { 3, 2 }, { 4, 1 } })
         list->push_back(keyed(id, key));
+    list->push_back(keyed(5));
     RecordGroupMap<Keyed> groups;
-    RegistryIndexing::group(groups, *list, [](const Keyed &k) { return k.key; });
+    EXPECT_EQ(RegistryIndexing::group(groups, *list, [](const Keyed &k) { return k.key; }),
+        std::vector<int32_t>({ 5 }));
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(idsOf(groups[1]), std::vector<int32_t>({ 1, 2, 4 }));
     EXPECT_EQ(idsOf(groups[2]), std::vector<int32_t>({ 3 }));
