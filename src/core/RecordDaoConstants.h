@@ -20,6 +20,7 @@
 #include "core/StatementCacheDao.h"
 #include "core/StoredTextDao.h"
 #include "persistence/CodedDateChangeDao.h"
+#include "persistence/CompositeChangeDao.h"
 #include "persistence/DateRangeChangeDao.h"
 #include "persistence/GroupItemChangeDao.h"
 #include "persistence/IllustratedChangeDao.h"
@@ -92,6 +93,7 @@ public:
     const NotedParentChangeDao NOTED_PARENT_CHANGE_DAO;
     const NotedGroupChangeDao NOTED_GROUP_CHANGE_DAO;
     const LineGroupChangeDao LINE_GROUP_CHANGE_DAO;
+    const CompositeChangeDao COMPOSITE_CHANGE_DAO;
     const LookupLinkChangeDao LOOKUP_LINK_CHANGE_DAO;
     const IllustratedChangeDao ILLUSTRATED_CHANGE_DAO;
 
