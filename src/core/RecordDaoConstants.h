@@ -19,6 +19,7 @@
 #include "core/RecordStoreDao.h"
 #include "core/StatementCacheDao.h"
 #include "core/StoredTextDao.h"
+#include "persistence/AnchorChangeDao.h"
 #include "persistence/ChildCollectionSync.h"
 #include "persistence/CodedDateChangeDao.h"
 #include "persistence/CompositeChangeDao.h"
@@ -96,6 +97,7 @@ public:
     const LineGroupChangeDao LINE_GROUP_CHANGE_DAO;
     const CompositeChangeDao COMPOSITE_CHANGE_DAO;
     const ChildCollectionSync CHILD_COLLECTION_SYNC;
+    const AnchorChangeDao ANCHOR_CHANGE_DAO;
     const LookupLinkChangeDao LOOKUP_LINK_CHANGE_DAO;
     const IllustratedChangeDao ILLUSTRATED_CHANGE_DAO;
 
