@@ -2,6 +2,7 @@
 #include "persistence/ParentRecordFixtures.h"
 
 #include "core/RecordRegistry.h"
+#include "model/CompositeRecord.h"
 #include "model/DatedMeasureRecord.h"
 #include "model/EntryCodedSpanItem.h"
 #include "model/EntryDatedLinkItem.h"
@@ -149,7 +150,16 @@ protected:
 
 TEST_F(EntryChangeTest, storesAllNineListsUnderTheNewEntryAndReadsThemBackInPlace)
 {
+    auto related = std::make_shared<CompositeRecord>();
+    related->setId(db.insertRow("composite_record"));
+    auto composites = makeRecordList<CompositeRecord>();
+    composites->push_back(related);
+    registry.loadCompositeRecordList(composites);
+
     auto entry = full(10);
+    auto stub = std::make_shared<CompositeRecord>();
+    stub->setId(related->getId());
+    entry->setRelatedRecord(stub);
     dao.save(*db.connection, nullptr, entry);
     ASSERT_TRUE(entry->getId());
     EXPECT_EQ(entry->getValueItems()->front()->getFirstNumber(), entry->getId());
@@ -157,7 +167,9 @@ TEST_F(EntryChangeTest, storesAllNineListsUnderTheNewEntryAndReadsThemBackInPlac
     EXPECT_EQ(entry->getLookupLinkItems()->front()->getParentId(), entry->getId());
 
     auto back = reloaded(*entry->getId());
+    EXPECT_EQ(back->getRelatedRecord(), related);
     EXPECT_EQ(positions(*back), positions(*entry));
+    entry->setRelatedRecord(related);
     EXPECT_TRUE(back->fieldsEqual(entry.get()));
     EXPECT_EQ(back->getImageItems()->front()->getImage()->getScaledImageData(),
         entry->getImageItems()->front()->getImage()->getScaledImageData());
