@@ -6,10 +6,12 @@
 #include "core/SchemaVersionUpgrade.h"
 #include "core/SettingsFile.h"
 #include "model/AppConstants.h"
+#include "model/DetailProfileRecord.h"
 #include "model/FlaggedLookupB.h"
 #include "model/ItemListA.h"
 #include "model/ItemListEntryA.h"
 #include "model/LookupGroup.h"
+#include "model/RecordLink.h"
 #include "model/TextProfileRecord.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventAdmin.h"
@@ -132,6 +134,9 @@ TEST_F(AppActivatorTest, aNewDataDirectoryGetsItsFilesAndAnEmptyRegistryWithTheB
         EXPECT_TRUE(registry->getTextProfileRecordList()->empty());
         EXPECT_TRUE(registry->getItemListBList()->empty());
         EXPECT_TRUE(registry->getItemListAList()->empty());
+        EXPECT_TRUE(registry->getCompositeRecordList()->empty());
+        EXPECT_TRUE(registry->getDetailProfileRecordList()->empty());
+        EXPECT_TRUE(registry->getEntryRecordList()->empty());
 
         activator.stop();
         EXPECT_EQ(AppActivator::getDefault(), nullptr);
@@ -179,6 +184,19 @@ TEST_F(AppActivatorTest, storedRecordsAreLoadedWithReferencesToTheRegistrysOwnRe
         list->setEntries(makeRecordList<ItemListEntryA>());
         list->getEntries()->push_back(entry);
         daos.ILLUSTRATED_CHANGE_DAO.save(*connection, nullptr, list);
+
+        // A detail profile linking to another one of the same list.
+        auto target = std::make_shared<DetailProfileRecord>();
+        target->setName(QStringLiteral("target"));
+        daos.COMPOSITE_CHANGE_DAO.save(*connection, nullptr, target);
+        auto link = std::make_shared<RecordLink>();
+        link->setId(1);
+        link->setLinkedRecord(std::make_shared<DetailProfileRecord>(*target));
+        auto linking = std::make_shared<DetailProfileRecord>();
+        linking->setName(QStringLiteral("linking"));
+        linking->setFirstItems(makeRecordList<RecordLink>());
+        linking->getFirstItems()->push_back(link);
+        daos.COMPOSITE_CHANGE_DAO.save(*connection, nullptr, linking);
         connection->commit();
         first.stop();
     }
@@ -192,6 +210,13 @@ TEST_F(AppActivatorTest, storedRecordsAreLoadedWithReferencesToTheRegistrysOwnRe
     ASSERT_EQ(list->getEntries()->size(), 1u);
     EXPECT_EQ(list->getEntries()->front()->getLinkedRecord(),
         registry->getTextProfileRecordList()->front());
+
+    const auto &profiles = registry->getDetailProfileRecordMap();
+    ASSERT_EQ(profiles.size(), 2u);
+    const auto linking = std::prev(profiles.end())->second;
+    ASSERT_TRUE(linking->getFirstItems());
+    ASSERT_EQ(linking->getFirstItems()->size(), 1u);
+    EXPECT_EQ(linking->getFirstItems()->front()->getLinkedRecord(), profiles.begin()->second);
     activator.stop();
 }
 
