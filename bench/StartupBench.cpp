@@ -88,10 +88,16 @@ void fillEntries(const QString &file, int entries)
     sqlite3 *db = nullptr;
     check(sqlite3_open(file.toUtf8().constData(), &db), db, "open");
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db, "begin");
+    // The one composite record that every entry belongs to, in a built-in group.
+    check(sqlite3_exec(db,
+              "INSERT INTO composite_record (id, name, group_member_id, group_id) "
+              "VALUES (1, 'Composite', 1, 1)",
+              nullptr, nullptr, nullptr),
+        db, "composite");
     {
         Insert entry(db,
-            "INSERT INTO entry_record (id, first_date, second_date, third_date, fourth_date) "
-            "VALUES (?, ?, ?, ?, ?)");
+            "INSERT INTO entry_record (id, related_record_id, first_date, second_date, "
+            "third_date, fourth_date) VALUES (?, 1, ?, ?, ?, ?)");
         Insert measure(db,
             "INSERT INTO dated_measure_record (first_number, second_number, small_number, date, "
             "value) VALUES (?, 1, 'W', ?, ?)");
