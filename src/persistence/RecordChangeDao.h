@@ -286,10 +286,15 @@ public:
     static ChildSlot of(Spec<Child, ChildDao> spec)
     {
         ChildSlot slot;
-        slot.m_sync = [spec](ResultRowReader &context, const Record *stored, const Record &edited,
-                          ParentId parent) {
-            pair<Child>(context, stored ? spec.getList(*stored) : nullptr, spec.getList(edited),
-                parent, spec);
+        slot.m_removeVanished = [spec](ResultRowReader &context, const Record *stored,
+                                    const Record &edited, ParentId parent) {
+            removeVanished<Child>(context, stored ? spec.getList(*stored) : nullptr,
+                spec.getList(edited), parent, spec);
+        };
+        slot.m_saveKeptAndNew = [spec](ResultRowReader &context, const Record *stored,
+                                    const Record &edited, ParentId parent) {
+            saveKeptAndNew<Child>(context, stored ? spec.getList(*stored) : nullptr,
+                spec.getList(edited), parent, spec);
         };
         slot.m_removeAll = [spec](ResultRowReader &context, const Record &record, ParentId parent) {
             if (const RecordList<Child> list = spec.getList(record)) {
@@ -319,10 +324,25 @@ public:
         return slot;
     }
 
+    // Both passes of the pairing, for this collection alone.
     void sync(
         ResultRowReader &context, const Record *stored, const Record &edited, ParentId parent) const
     {
-        m_sync(context, stored, edited, parent);
+        removeVanished(context, stored, edited, parent);
+        saveKeptAndNew(context, stored, edited, parent);
+    }
+    // The first pass: deletes the stored children that the edited collection no
+    // longer holds.
+    void removeVanished(
+        ResultRowReader &context, const Record *stored, const Record &edited, ParentId parent) const
+    {
+        m_removeVanished(context, stored, edited, parent);
+    }
+    // The second pass: saves every edited child with its stored match, or as new.
+    void saveKeptAndNew(
+        ResultRowReader &context, const Record *stored, const Record &edited, ParentId parent) const
+    {
+        m_saveKeptAndNew(context, stored, edited, parent);
     }
     void removeAll(ResultRowReader &context, const Record &record, ParentId parent) const
     {
@@ -402,17 +422,20 @@ private:
     }
 
     template<typename Child, typename ChildDao>
-    static void pair(ResultRowReader &context, const RecordList<Child> &stored,
+    static bool sameKey(const Spec<Child, ChildDao> &spec, const Child &a, const Child &b)
+    {
+        return ModelCompareUtil::samePresentInteger(spec.key(a), spec.key(b));
+    }
+
+    template<typename Child, typename ChildDao>
+    static void removeVanished(ResultRowReader &context, const RecordList<Child> &stored,
         const RecordList<Child> &edited, ParentId parent, const Spec<Child, ChildDao> &spec)
     {
-        auto sameKey = [&spec](const Child &a, const Child &b) {
-            return ModelCompareUtil::samePresentInteger(spec.key(a), spec.key(b));
-        };
         if (stored && edited) {
             for (const std::shared_ptr<Child> &storedChild : *stored) {
                 bool kept = false;
                 for (const std::shared_ptr<Child> &editedChild : *edited) {
-                    if (sameKey(*storedChild, *editedChild)) {
+                    if (sameKey(spec, *storedChild, *editedChild)) {
                         kept = true;
                         break;
                     }
@@ -424,13 +447,19 @@ private:
             for (const std::shared_ptr<Child> &storedChild : *stored)
                 spec.dao.saveChild(context, parent, storedChild, nullptr);
         }
+    }
+
+    template<typename Child, typename ChildDao>
+    static void saveKeptAndNew(ResultRowReader &context, const RecordList<Child> &stored,
+        const RecordList<Child> &edited, ParentId parent, const Spec<Child, ChildDao> &spec)
+    {
         if (!edited)
             return;
         for (const std::shared_ptr<Child> &editedChild : *edited) {
             std::shared_ptr<Child> match;
             if (stored) {
                 for (const std::shared_ptr<Child> &storedChild : *stored) {
-                    if (sameKey(*storedChild, *editedChild)) {
+                    if (sameKey(spec, *storedChild, *editedChild)) {
                         match = storedChild;
                         break;
                     }
@@ -446,7 +475,10 @@ private:
         }
     }
 
-    std::function<void(ResultRowReader &, const Record *, const Record &, ParentId)> m_sync;
+    std::function<void(ResultRowReader &, const Record *, const Record &, ParentId)>
+        m_removeVanished;
+    std::function<void(ResultRowReader &, const Record *, const Record &, ParentId)>
+        m_saveKeptAndNew;
     std::function<void(ResultRowReader &, const Record &, ParentId)> m_removeAll;
     std::function<void(ResultRowReader &, Record &, ParentId, const RecordRegistry *)> m_load;
     std::function<void(ResultRowReader &, StoredPartTables &,
@@ -567,13 +599,11 @@ public:
             for (const PartSlot<Record> &part : Derived::parts())
                 part.insert(context, *edited);
             insertUnder(context, *edited, parent);
-            for (const ChildSlot<Record> &child : Derived::children())
-                child.sync(context, nullptr, *edited, edited->getId());
+            syncChildren(context, nullptr, *edited);
         } else if (stored && edited) {
             if (!edited->deepEquals(stored.get()))
                 updateChanged(context, *stored, *edited, parent);
-            for (const ChildSlot<Record> &child : Derived::children())
-                child.sync(context, stored.get(), *edited, edited->getId());
+            syncChildren(context, stored.get(), *edited);
         }
         debug(QStringLiteral("save done"));
     }
@@ -607,10 +637,24 @@ protected:
             context, QString::fromLatin1(Derived::DELETE_SQL), Derived::keyValues(record, parent));
     }
 
+    // A later collection may refer to the children of an earlier one (an entry's
+    // measures to its link records), so children are deleted from the last
+    // collection to the first, before any is written, and written from the first
+    // collection to the last.
+    static void syncChildren(ResultRowReader &context, const Record *stored, const Record &edited)
+    {
+        const std::vector<ChildSlot<Record>> &children = Derived::children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            child->removeVanished(context, stored, edited, edited.getId());
+        for (const ChildSlot<Record> &child : children)
+            child.saveKeptAndNew(context, stored, edited, edited.getId());
+    }
+
     void removeUnder(ResultRowReader &context, const Record &record, ParentId parent) const
     {
-        for (const ChildSlot<Record> &child : Derived::children())
-            child.removeAll(context, record, record.getId());
+        const std::vector<ChildSlot<Record>> &children = Derived::children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            child->removeAll(context, record, record.getId());
         deleteRowUnder(context, record, parent);
         for (const PartSlot<Record> &part : Derived::parts())
             part.remove(context, record);

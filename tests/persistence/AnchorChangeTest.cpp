@@ -135,7 +135,10 @@ TEST_F(AnchorChangeTest, savesTheRowBeforeDeletingALostNoteAndPairsTheChildren)
 
     dao.remove(*db.connection, *again);
     const std::string deletes = summary();
-    EXPECT_EQ(deletes.rfind("DELETE composite_link_item, DELETE composite_measure_item, ", 0), 0u)
+    EXPECT_EQ(deletes.rfind("DELETE named_group_record, DELETE composite_measure_item, DELETE "
+                            "composite_link_item, ",
+                  0),
+        0u)
         << deletes;
     EXPECT_TRUE(deletes.ends_with("DELETE composite_record")) << deletes;
     EXPECT_EQ(db.count("composite_record"), 0);

@@ -163,7 +163,8 @@ TEST_F(CompositeChangeTest, savesTheDifferenceInTheFramesOrder)
     auto stored = storedFull(other);
 
     // The note goes after the row stops referring to it; the link is the same link
-    // (same profile) with a new value; the first captioned picture vanishes.
+    // (same profile) with a new value; the first captioned picture vanishes, and
+    // vanished children go before kept ones are written.
     auto edited = stored->copy();
     edited->setSecondPart(nullptr);
     edited->setThirdText(QStringLiteral("third"));
@@ -171,8 +172,8 @@ TEST_F(CompositeChangeTest, savesTheDifferenceInTheFramesOrder)
     edited->getSecondItems()->erase(edited->getSecondItems()->begin());
     dao.save(*db.connection, stored, edited);
     EXPECT_EQ(summary(),
-        "UPDATE detail_profile_record, DELETE lookup_item, UPDATE record_link, DELETE "
-        "captioned_image_record, DELETE image_record");
+        "UPDATE detail_profile_record, DELETE lookup_item, DELETE captioned_image_record, "
+        "DELETE image_record, UPDATE record_link");
 
     auto again = reloaded(*stored->getId());
     EXPECT_FALSE(again->getSecondPart());
@@ -192,9 +193,11 @@ TEST_F(CompositeChangeTest, deletesChildrenRowNoteAndPicture)
     auto stored = storedFull(other);
 
     dao.remove(*db.connection, *stored);
-    // The children (each with its own parts) first, then the row, its note and picture.
+    // The children (each with its own parts, the last list first), then the row,
+    // its note and picture.
     const std::string deletes = summary();
-    EXPECT_EQ(deletes.rfind("DELETE record_link, DELETE captioned_image_record, ", 0), 0u)
+    EXPECT_EQ(deletes.rfind("DELETE captioned_image_record, ", 0), 0u) << deletes;
+    EXPECT_LT(deletes.rfind("DELETE captioned_image_record"), deletes.find("DELETE record_link"))
         << deletes;
     EXPECT_TRUE(
         deletes.ends_with("DELETE detail_profile_record, DELETE lookup_item, DELETE image_record"))

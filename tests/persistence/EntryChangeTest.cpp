@@ -198,7 +198,8 @@ TEST_F(EntryChangeTest, pairsChildrenByIdListByList)
 
     // The first dated link vanishes and the second is in the list twice: both
     // copies pair with it. The value leaves its list while a new lookup link
-    // joins the last list; the value is deleted first.
+    // joins the last list. Vanished children go first, from the last list to the
+    // first, then the kept and new ones from the first list to the last.
     auto edited = before->copy();
     auto &links = *edited->getDatedLinkItems();
     links.erase(links.begin());
@@ -212,8 +213,8 @@ TEST_F(EntryChangeTest, pairsChildrenByIdListByList)
     edited->getLookupLinkItems()->push_back(added);
     dao.save(*db.connection, before, edited);
     EXPECT_EQ(summary(),
-        "DELETE entry_dated_link_item, UPDATE entry_dated_link_item, UPDATE "
-        "entry_dated_link_item, DELETE dated_measure_record, INSERT entry_lookup_link_item");
+        "DELETE dated_measure_record, DELETE entry_dated_link_item, UPDATE "
+        "entry_dated_link_item, UPDATE entry_dated_link_item, INSERT entry_lookup_link_item");
     EXPECT_EQ(added->getParentId(), entry->getId());
 
     auto after = reloaded(*entry->getId());
@@ -233,17 +234,17 @@ TEST_F(EntryChangeTest, pairsChildrenByIdListByList)
         "entry_lookup_link_item");
 }
 
-TEST_F(EntryChangeTest, deletesTheChildrenListByListBeforeTheRow)
+TEST_F(EntryChangeTest, deletesTheChildrenFromTheLastListToTheFirstBeforeTheRow)
 {
     auto entry = stored(full(10));
     auto other = stored(full(20));
 
     dao.remove(*db.connection, *entry);
     const std::string deletes = summary();
-    const char *order[] = { "positioned_image_item_b", "entry_labelled_date_item",
-        "entry_lookup_set_item", "positioned_link_record", "entry_measure_item",
-        "entry_coded_span_item", "entry_dated_link_item", "dated_measure_record",
-        "entry_lookup_link_item", "entry_record" };
+    const char *order[] = { "entry_lookup_link_item", "dated_measure_record",
+        "entry_dated_link_item", "entry_coded_span_item", "entry_measure_item",
+        "positioned_link_record", "entry_lookup_set_item", "entry_labelled_date_item",
+        "positioned_image_item_b", "entry_record" };
     size_t from = 0;
     for (const char *table : order) {
         const size_t found = deletes.find(std::string("DELETE ") + table + ",", from);
@@ -254,6 +255,30 @@ TEST_F(EntryChangeTest, deletesTheChildrenListByListBeforeTheRow)
     for (const char *table : order)
         EXPECT_EQ(db.count(table), 1) << table;
     EXPECT_EQ(positions(*reloaded(*other->getId())), positions(*other));
+    test::expectSound(*db.connection);
+}
+
+// A measure refers to a link record of the same entry: the measure must go
+// before the link record, or the database refuses the delete.
+TEST_F(EntryChangeTest, removesMeasuresBeforeTheLinkRecordsTheyReferTo)
+{
+    auto linked = [this](int base) {
+        auto entry = full(base);
+        entry->getMeasureItems()->front()->setFirstLink(entry->getLinkRecords()->front());
+        return stored(entry);
+    };
+
+    auto before = linked(10);
+    auto edited = before->copy();
+    edited->getLinkRecords()->clear();
+    edited->getMeasureItems()->clear();
+    EXPECT_NO_THROW(dao.save(*db.connection, before, edited));
+    EXPECT_EQ(db.count("positioned_link_record"), 0);
+    EXPECT_EQ(db.count("entry_measure_item"), 0);
+
+    auto other = linked(20);
+    EXPECT_NO_THROW(dao.remove(*db.connection, *other));
+    EXPECT_EQ(db.count("entry_record"), 1);
     test::expectSound(*db.connection);
 }
 
