@@ -22,7 +22,8 @@ void NewDatabase::create(DataAccessHandle &handle)
         StringPairTable().populate(*connection);
         connection->commit();
     } catch (...) {
-        static const log4cxx::LoggerPtr log = log4cxx::Logger::getLogger("quillmere.NewDatabase");
+        static const log4cxx::LoggerPtr log
+            = log4cxx::Logger::getLogger("quillmere.core.NewDatabase");
         LOG4CXX_ERROR(log, "Creating the database failed; removing its files");
         connection->closeConnection();
         const QString file = ResultRowReader::databaseFile(handle.location());

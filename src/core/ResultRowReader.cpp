@@ -25,7 +25,7 @@ namespace {
 const log4cxx::LoggerPtr &log()
 {
     static const log4cxx::LoggerPtr logger
-        = log4cxx::Logger::getLogger("quillmere.ResultRowReader");
+        = log4cxx::Logger::getLogger("quillmere.core.ResultRowReader");
     return logger;
 }
 

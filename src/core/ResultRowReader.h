@@ -87,7 +87,8 @@ public:
     ResultSet executeQuery(const QString &text, const QVariantList &params = {});
     // Runs a changing statement and returns the number of rows it changed.
     int executeUpdate(const QString &text, const QVariantList &params = {});
-    // Runs the statement stored under the key; SqlError when there is none.
+    // Runs the statement stored under the key; SqlError when there is none. A
+    // result set still open on the same statement is finished first.
     ResultSet executeStoredQuery(const StatementBinder &binder, const QString &key);
     // As executeStoredQuery; -1 when no statement is stored under the key.
     int executeStoredUpdate(const StatementBinder &binder, const QString &key);

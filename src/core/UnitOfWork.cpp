@@ -30,7 +30,8 @@ UnitOfWork::~UnitOfWork()
         if (!m_connection.isClosed())
             m_connection.rollback();
     } catch (const std::exception &e) {
-        static const log4cxx::LoggerPtr log = log4cxx::Logger::getLogger("quillmere.UnitOfWork");
+        static const log4cxx::LoggerPtr log
+            = log4cxx::Logger::getLogger("quillmere.core.UnitOfWork");
         LOG4CXX_ERROR(log, "Rolling back failed: " << e.what());
     }
 }

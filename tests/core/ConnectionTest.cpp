@@ -88,6 +88,7 @@ TEST_F(ConnectionTest, bindsTextsUnchangedAndAbsentAsNull)
         QStringLiteral("O'Brien's \"quote\"; DROP TABLE item; --"),
         QStringLiteral("Grüße, Ελληνικά, 日本語, 😀"),
         QStringLiteral(""),
+        std::optional<QString>(QString()), // present though Qt calls it null
         std::nullopt,
     };
     for (const auto &text : texts)
@@ -95,6 +96,7 @@ TEST_F(ConnectionTest, bindsTextsUnchangedAndAbsentAsNull)
     auto rows = connection->executeQuery(QStringLiteral("SELECT name FROM item ORDER BY id"));
     for (const auto &text : texts) {
         ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.getText(1).has_value(), text.has_value());
         EXPECT_EQ(rows.getText(1), text);
     }
     EXPECT_FALSE(rows.next());
