@@ -14,6 +14,7 @@
 #include "core/LookupGroupMemberDao.h"
 #include "core/LookupItemDao.h"
 #include "core/MultiTextRecordDao.h"
+#include "core/NamedCodeRecordDao.h"
 #include "core/NamedItemDaoA.h"
 #include "core/NamedItemDaoB.h"
 #include "core/RecordStoreDao.h"
@@ -70,6 +71,7 @@ public:
     const StoredTextDao STORED_TEXT_DAO;
     const RecordStoreDao RECORD_STORE_DAO;
     const NamedItemDaoA NAMED_ITEM_DAO_A;
+    const NamedCodeRecordDao NAMED_CODE_RECORD_DAO;
     const FlaggedLookupGDao FLAGGED_LOOKUP_G_DAO;
     const CodedFlaggedLookupDao CODED_FLAGGED_LOOKUP_DAO;
     const NamedItemDaoB NAMED_ITEM_DAO_B;
