@@ -35,7 +35,7 @@ ChildSlot<CompositeRecord> slotOf(const Dao &dao, RecordList<Child> (*get)(const
     void (*set)(CompositeRecord &, RecordList<Child>))
 {
     using Slot = ChildSlot<CompositeRecord>;
-    return Slot::of(Slot::Spec<Child, Dao> {
+    return Slot::of(Slot::Config<Child, Dao> {
         dao,
         get,
         set,

@@ -21,7 +21,7 @@ ChildSlot<EntryRecord> slotOf(const Dao &dao, RecordList<Child> (*get)(const Ent
     void (*setOwner)(Child &, std::optional<int32_t>))
 {
     using Slot = ChildSlot<EntryRecord>;
-    return Slot::of(Slot::Spec<Child, Dao> {
+    return Slot::of(Slot::Config<Child, Dao> {
         dao,
         get,
         set,

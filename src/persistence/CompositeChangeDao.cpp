@@ -139,7 +139,7 @@ const std::vector<ChildSlot<DetailProfileRecord>> &CompositeChangeDao::children(
 {
     using Slot = ChildSlot<DetailProfileRecord>;
     static const std::vector<Slot> table {
-        Slot::of(Slot::Spec<RecordLink, LinkedValueChangeDao> {
+        Slot::of(Slot::Config<RecordLink, LinkedValueChangeDao> {
             RecordDaoConstants::get().LINKED_VALUE_CHANGE_DAO,
             [](const DetailProfileRecord &record) { return record.getFirstItems(); },
             [](DetailProfileRecord &record, RecordList<RecordLink> list) {
@@ -151,7 +151,7 @@ const std::vector<ChildSlot<DetailProfileRecord>> &CompositeChangeDao::children(
                 return linked ? linked->getId() : std::nullopt;
             },
         }),
-        Slot::of(Slot::Spec<CaptionedImageRecord, NotedImageChangeDao> {
+        Slot::of(Slot::Config<CaptionedImageRecord, NotedImageChangeDao> {
             RecordDaoConstants::get().NOTED_IMAGE_CHANGE_DAO,
             [](const DetailProfileRecord &record) { return record.getSecondItems(); },
             [](DetailProfileRecord &record, RecordList<CaptionedImageRecord> list) {

@@ -78,7 +78,7 @@ const std::vector<ChildSlot<ItemListA>> &IllustratedChangeDao::children()
 {
     using Slot = ChildSlot<ItemListA>;
     static const std::vector<Slot> table {
-        Slot::of(Slot::Spec<ItemListEntryA, OwnerValueChangeDao> {
+        Slot::of(Slot::Config<ItemListEntryA, OwnerValueChangeDao> {
             RecordDaoConstants::get().OWNER_VALUE_CHANGE_DAO,
             [](const ItemListA &record) { return record.getEntries(); },
             [](ItemListA &record, RecordList<ItemListEntryA> list) {

@@ -78,7 +78,7 @@ const std::vector<ChildSlot<PositionedLinkRecord>> &LineGroupChangeDao::children
 {
     using Slot = ChildSlot<PositionedLinkRecord>;
     static const std::vector<Slot> entries {
-        Slot::of(Slot::Spec<KeyedTextRecord, TextLineChangeDao> {
+        Slot::of(Slot::Config<KeyedTextRecord, TextLineChangeDao> {
             RecordDaoConstants::get().TEXT_LINE_CHANGE_DAO,
             [](const PositionedLinkRecord &r) { return r.getItems(); },
             [](PositionedLinkRecord &r, RecordList<KeyedTextRecord> l) {

@@ -72,7 +72,7 @@ const std::vector<ChildSlot<EntryMeasureItem>> &NotedGroupChangeDao::children()
 {
     using Slot = ChildSlot<EntryMeasureItem>;
     static const std::vector<Slot> entries {
-        Slot::of(Slot::Spec<PositionedImageItemA, GroupItemChangeDao> {
+        Slot::of(Slot::Config<PositionedImageItemA, GroupItemChangeDao> {
             RecordDaoConstants::get().GROUP_ITEM_CHANGE_DAO,
             [](const EntryMeasureItem &r) { return r.getSubItems(); },
             [](EntryMeasureItem &r, RecordList<PositionedImageItemA> l) {

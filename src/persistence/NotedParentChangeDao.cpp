@@ -49,7 +49,7 @@ const std::vector<ChildSlot<NamedGroupRecord>> &NotedParentChangeDao::children()
 {
     using Slot = ChildSlot<NamedGroupRecord>;
     static const std::vector<Slot> entries {
-        Slot::of(Slot::Spec<NamedLookupRecord, NotedImageEntryChangeDao> {
+        Slot::of(Slot::Config<NamedLookupRecord, NotedImageEntryChangeDao> {
             RecordDaoConstants::get().NOTED_IMAGE_ENTRY_CHANGE_DAO,
             [](const NamedGroupRecord &r) { return r.getLookupRecords(); },
             [](NamedGroupRecord &r, RecordList<NamedLookupRecord> l) {
@@ -59,7 +59,7 @@ const std::vector<ChildSlot<NamedGroupRecord>> &NotedParentChangeDao::children()
             [](const NamedLookupRecord &c) { return c.getParentId(); },
             [](NamedLookupRecord &c, std::optional<int32_t> id) { c.setParentId(id); },
         }),
-        Slot::of(Slot::Spec<PositionedImageItemC, ImageItemChangeDao> {
+        Slot::of(Slot::Config<PositionedImageItemC, ImageItemChangeDao> {
             RecordDaoConstants::get().IMAGE_ITEM_CHANGE_DAO,
             [](const NamedGroupRecord &r) { return r.getGroupItems(); },
             [](NamedGroupRecord &r, RecordList<PositionedImageItemC> l) {

@@ -92,7 +92,7 @@ using ParentId = std::optional<int32_t>;
 //     {
 //         using Slot = ChildSlot<Foo>;
 //         static const std::vector<Slot> entries {
-//             Slot::of(Slot::Spec<Bar, BarChangeDao> {
+//             Slot::of(Slot::Config<Bar, BarChangeDao> {
 //                 RecordDaoConstants::get().BAR_CHANGE_DAO,
 //                 [](const Foo &r) { return r.getBars(); },              // the list
 //                 [](Foo &r, RecordList<Bar> l) { r.setBars(std::move(l)); },
@@ -267,7 +267,7 @@ class ChildSlot
 {
 public:
     template<typename Child, typename ChildDao>
-    struct Spec
+    struct Config
     {
         const ChildDao &dao;
         std::function<RecordList<Child>(const Record &)> getList;
@@ -283,42 +283,43 @@ public:
     };
 
     template<typename Child, typename ChildDao>
-    static ChildSlot of(Spec<Child, ChildDao> spec)
+    static ChildSlot of(Config<Child, ChildDao> config)
     {
         ChildSlot slot;
-        slot.m_removeVanished = [spec](ResultRowReader &context, const Record *stored,
+        slot.m_removeVanished = [config](ResultRowReader &context, const Record *stored,
                                     const Record &edited, ParentId parent) {
-            removeVanished<Child>(context, stored ? spec.getList(*stored) : nullptr,
-                spec.getList(edited), parent, spec);
+            removeVanished<Child>(context, stored ? config.getList(*stored) : nullptr,
+                config.getList(edited), parent, config);
         };
-        slot.m_saveKeptAndNew = [spec](ResultRowReader &context, const Record *stored,
+        slot.m_saveKeptAndNew = [config](ResultRowReader &context, const Record *stored,
                                     const Record &edited, ParentId parent) {
-            saveKeptAndNew<Child>(context, stored ? spec.getList(*stored) : nullptr,
-                spec.getList(edited), parent, spec);
+            saveKeptAndNew<Child>(context, stored ? config.getList(*stored) : nullptr,
+                config.getList(edited), parent, config);
         };
-        slot.m_removeAll = [spec](ResultRowReader &context, const Record &record, ParentId parent) {
-            if (const RecordList<Child> list = spec.getList(record)) {
-                for (const std::shared_ptr<Child> &child : *list)
-                    spec.dao.saveChild(context, parent, child, nullptr);
-            }
-        };
-        slot.m_load = [spec](ResultRowReader &context, Record &record, ParentId parent,
+        slot.m_removeAll
+            = [config](ResultRowReader &context, const Record &record, ParentId parent) {
+                  if (const RecordList<Child> list = config.getList(record)) {
+                      for (const std::shared_ptr<Child> &child : *list)
+                          config.dao.saveChild(context, parent, child, nullptr);
+                  }
+              };
+        slot.m_load = [config](ResultRowReader &context, Record &record, ParentId parent,
                           const RecordRegistry *registry) {
             RecordList<Child> list
-                = spec.list ? spec.list(context, parent) : spec.dao.list(context, parent);
+                = config.list ? config.list(context, parent) : config.dao.list(context, parent);
             if (!list || list->empty())
                 return;
             for (const std::shared_ptr<Child> &child : *list)
-                spec.dao.fill(context, *child, registry);
-            spec.setList(record, std::move(list));
+                config.dao.fill(context, *child, registry);
+            config.setList(record, std::move(list));
         };
         // Only records with an id have children to list.
         if constexpr (requires(const Record &record) { record.getId(); }) {
             slot.m_loadAll
-                = [spec, load = slot.m_load](ResultRowReader &context, StoredPartTables &tables,
+                = [config, load = slot.m_load](ResultRowReader &context, StoredPartTables &tables,
                       const std::vector<std::shared_ptr<Record>> &records,
                       const RecordRegistry *registry) {
-                      loadAllOf<Child>(context, tables, records, registry, spec, load);
+                      loadAllOf<Child>(context, tables, records, registry, config, load);
                   };
         }
         return slot;
@@ -380,23 +381,23 @@ private:
     template<typename Child, typename ChildDao>
     static void loadAllOf(ResultRowReader &context, StoredPartTables &tables,
         const std::vector<std::shared_ptr<Record>> &records, const RecordRegistry *registry,
-        const Spec<Child, ChildDao> &spec,
+        const Config<Child, ChildDao> &config,
         const std::function<void(ResultRowReader &, Record &, ParentId, const RecordRegistry *)>
             &loadOne)
     {
-        if (spec.list || !spec.ownerId || !plainOwnerCondition(ChildDao::OWNER_CONDITION)) {
+        if (config.list || !config.ownerId || !plainOwnerCondition(ChildDao::OWNER_CONDITION)) {
             for (const std::shared_ptr<Record> &record : records)
                 loadOne(context, *record, record->getId(), registry);
             return;
         }
-        RecordList<Child> all = spec.dao.list(context, std::nullopt);
+        RecordList<Child> all = config.dao.list(context, std::nullopt);
         std::stable_sort(all->begin(), all->end(),
             [](const std::shared_ptr<Child> &a, const std::shared_ptr<Child> &b) {
                 return a->getId() < b->getId();
             });
         std::unordered_map<int32_t, RecordList<Child>> byOwner;
         for (const std::shared_ptr<Child> &child : *all) {
-            if (const std::optional<int32_t> owner = spec.ownerId(*child)) {
+            if (const std::optional<int32_t> owner = config.ownerId(*child)) {
                 RecordList<Child> &list = byOwner[*owner];
                 if (!list)
                     list = makeRecordList<Child>();
@@ -411,47 +412,47 @@ private:
             if (found != byOwner.end())
                 owned.insert(owned.end(), found->second->begin(), found->second->end());
         }
-        spec.dao.fillAll(context, tables, owned, registry);
+        config.dao.fillAll(context, tables, owned, registry);
         for (const std::shared_ptr<Record> &record : records) {
             if (!record->getId())
                 continue;
             const auto found = byOwner.find(*record->getId());
             if (found != byOwner.end())
-                spec.setList(*record, found->second);
+                config.setList(*record, found->second);
         }
     }
 
     template<typename Child, typename ChildDao>
-    static bool sameKey(const Spec<Child, ChildDao> &spec, const Child &a, const Child &b)
+    static bool sameKey(const Config<Child, ChildDao> &config, const Child &a, const Child &b)
     {
-        return ModelCompareUtil::samePresentInteger(spec.key(a), spec.key(b));
+        return ModelCompareUtil::samePresentInteger(config.key(a), config.key(b));
     }
 
     template<typename Child, typename ChildDao>
     static void removeVanished(ResultRowReader &context, const RecordList<Child> &stored,
-        const RecordList<Child> &edited, ParentId parent, const Spec<Child, ChildDao> &spec)
+        const RecordList<Child> &edited, ParentId parent, const Config<Child, ChildDao> &config)
     {
         if (stored && edited) {
             for (const std::shared_ptr<Child> &storedChild : *stored) {
                 bool kept = false;
                 for (const std::shared_ptr<Child> &editedChild : *edited) {
-                    if (sameKey(spec, *storedChild, *editedChild)) {
+                    if (sameKey(config, *storedChild, *editedChild)) {
                         kept = true;
                         break;
                     }
                 }
                 if (!kept)
-                    spec.dao.saveChild(context, parent, storedChild, nullptr);
+                    config.dao.saveChild(context, parent, storedChild, nullptr);
             }
         } else if (stored) {
             for (const std::shared_ptr<Child> &storedChild : *stored)
-                spec.dao.saveChild(context, parent, storedChild, nullptr);
+                config.dao.saveChild(context, parent, storedChild, nullptr);
         }
     }
 
     template<typename Child, typename ChildDao>
     static void saveKeptAndNew(ResultRowReader &context, const RecordList<Child> &stored,
-        const RecordList<Child> &edited, ParentId parent, const Spec<Child, ChildDao> &spec)
+        const RecordList<Child> &edited, ParentId parent, const Config<Child, ChildDao> &config)
     {
         if (!edited)
             return;
@@ -459,19 +460,19 @@ private:
             std::shared_ptr<Child> match;
             if (stored) {
                 for (const std::shared_ptr<Child> &storedChild : *stored) {
-                    if (sameKey(spec, *storedChild, *editedChild)) {
+                    if (sameKey(config, *storedChild, *editedChild)) {
                         match = storedChild;
                         break;
                     }
                 }
             }
-            if (!match && spec.setOwnerId && parent && !spec.ownerId(*editedChild)) {
-                spec.setOwnerId(*editedChild, parent);
-                AssignedIdLog::record([editedChild, setOwnerId = spec.setOwnerId] {
+            if (!match && config.setOwnerId && parent && !config.ownerId(*editedChild)) {
+                config.setOwnerId(*editedChild, parent);
+                AssignedIdLog::record([editedChild, setOwnerId = config.setOwnerId] {
                     setOwnerId(*editedChild, std::nullopt);
                 });
             }
-            spec.dao.saveChild(context, parent, match, editedChild);
+            config.dao.saveChild(context, parent, match, editedChild);
         }
     }
 

@@ -22,7 +22,7 @@ const LinkedDateChangeDao DAO {};
 
 Slot linkSlot()
 {
-    return Slot::of(Slot::Spec<EntryDatedLinkItem, LinkedDateChangeDao> {
+    return Slot::of(Slot::Config<EntryDatedLinkItem, LinkedDateChangeDao> {
         DAO,
         [](const Holder &h) { return h.links; },
         [](Holder &h, RecordList<EntryDatedLinkItem> l) { h.links = std::move(l); },
