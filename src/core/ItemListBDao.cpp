@@ -28,23 +28,14 @@ void log(const char *operation, const ItemListB &record)
         LOG4CXX_DEBUG(logger(), operation << ' ' << record.toString().toStdString());
 }
 
-// The id of an owned record as its reference column holds it: NULL for none.
-template<typename Part>
-QVariant referenceId(const std::shared_ptr<Part> &part)
-{
-    if (!part || !part->getId() || *part->getId() <= 0)
-        return SqlValues::null();
-    return SqlValues::integer(part->getId());
-}
-
 QVariantList rowValues(const ItemListB &record)
 {
     if (!record.getName())
         throw platform::NullValueError(QStringLiteral("The item list has no name"));
     if (!record.getFlag())
         throw platform::NullValueError(QStringLiteral("The item list has no flag"));
-    return { SqlValues::text(record.getName()), referenceId(record.getLookupItem()),
-        referenceId(record.getImage()), SqlValues::boolean(record.getFlag()) };
+    return { SqlValues::text(record.getName()), SqlValues::referenceId(record.getLookupItem()),
+        SqlValues::referenceId(record.getImage()), SqlValues::boolean(record.getFlag()) };
 }
 
 ItemListEntryB *findEntry(

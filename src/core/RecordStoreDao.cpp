@@ -27,14 +27,6 @@ void log(const char *operation, const TextProfileRecord &record)
         LOG4CXX_DEBUG(logger(), operation << ' ' << record.toString().toStdString());
 }
 
-template<typename Part>
-QVariant referenceId(const std::shared_ptr<Part> &part)
-{
-    if (!part || !part->getId() || *part->getId() <= 0)
-        return SqlValues::null();
-    return SqlValues::integer(part->getId());
-}
-
 // The row's columns after the id, in the order of the insert.
 const char *const COLUMNS = "name, second_text, first_number, second_number, third_text, "
                             "fourth_text, fifth_text, sixth_text, seventh_text, eighth_text, "
@@ -52,7 +44,7 @@ QVariantList rowValues(const TextProfileRecord &r)
         SqlValues::integer(r.getThirdNumber()), SqlValues::integer(r.getFourthNumber()),
         SqlValues::boolean(r.getFirstFlag()), SqlValues::boolean(r.getSecondFlag()),
         SqlValues::text(r.getNinthText()), SqlValues::integer(r.getFifthNumber()),
-        referenceId(r.getFirstPart()), referenceId(r.getSecondPart()),
+        SqlValues::referenceId(r.getFirstPart()), SqlValues::referenceId(r.getSecondPart()),
         SqlValues::real(r.getFirstAmount()), SqlValues::real(r.getSecondAmount()),
         SqlValues::boolean(r.getThirdFlag()) };
 }

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace quillmere {
@@ -31,6 +32,16 @@ public:
     static QVariant time(const std::optional<QTime> &value);
     // A one-character code as a one-character text.
     static QVariant character(const std::optional<QChar> &value);
+
+    // The id of a referred or owned record as its reference column holds it:
+    // NULL for none, and for an id of 0 or less, so that foreign keys hold.
+    template<typename Record>
+    static QVariant referenceId(const std::shared_ptr<Record> &record)
+    {
+        if (!record || !record->getId() || *record->getId() <= 0)
+            return null();
+        return integer(record->getId());
+    }
 };
 
 } // namespace quillmere
