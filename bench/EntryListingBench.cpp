@@ -12,11 +12,12 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -147,32 +148,17 @@ void scanTables(benchmark::State &state)
 }
 BENCHMARK(scanTables)->Unit(benchmark::kMillisecond);
 
-// Keeps the times of the runs next to the console output.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    quillmere::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto listing = reporter.times.find("listAllEntries");
-    const auto scan = reporter.times.find("scanTables");
-    if (listing != reporter.times.end() && scan != reporter.times.end() && scan->second > 0)
+    if (const auto ratio = reporter.ratio("listAllEntries", "scanTables"))
         std::printf("listing %d entries costs %.1f times the plain scan of their tables\n", ENTRIES,
-            listing->second / scan->second);
+            *ratio);
     return 0;
 }

@@ -3,11 +3,12 @@
 // prints the ratio of the two at the end of the run.
 #include "model/Weight.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -39,31 +40,15 @@ void doubleParts(benchmark::State &state)
 }
 BENCHMARK(doubleParts);
 
-// Keeps the times of the runs next to the console output.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    quillmere::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto exact = reporter.times.find("exactParts");
-    const auto baseline = reporter.times.find("doubleParts");
-    if (exact != reporter.times.end() && baseline != reporter.times.end() && baseline->second > 0)
-        std::printf("exact weight parts cost %.1f times the double baseline\n",
-            exact->second / baseline->second);
+    if (const auto ratio = reporter.ratio("exactParts", "doubleParts"))
+        std::printf("exact weight parts cost %.1f times the double baseline\n", *ratio);
     return 0;
 }
