@@ -20,14 +20,6 @@ using test::noteNamed;
 using test::pictureNamed;
 
 template<typename T>
-RecordList<T> listOf(std::initializer_list<std::shared_ptr<T>> items)
-{
-    auto list = makeRecordList<T>();
-    list->assign(items);
-    return list;
-}
-
-template<typename T>
 std::shared_ptr<T> withId(int32_t id)
 {
     auto record = std::make_shared<T>();
@@ -43,9 +35,9 @@ protected:
         lookupC = withId<FlaggedLookupC>(db.insertRow("flagged_lookup_c"));
         lookupD = withId<FlaggedLookupD>(db.insertRow("flagged_lookup_d"));
         coded = withId<CodedFlaggedLookup>(db.insertRow("coded_flagged_lookup"));
-        registry.loadFlaggedLookupCList(listOf({ lookupC }));
-        registry.loadFlaggedLookupDList(listOf({ lookupD }));
-        registry.loadCodedFlaggedLookupList(listOf({ coded }));
+        registry.loadFlaggedLookupCList(test::listOf({ lookupC }));
+        registry.loadFlaggedLookupDList(test::listOf({ lookupD }));
+        registry.loadCodedFlaggedLookupList(test::listOf({ coded }));
     }
 
     std::shared_ptr<DetailProfileRecord> profile(const QString &name)
@@ -91,8 +83,8 @@ protected:
         record->setFourthLink(withId<CodedFlaggedLookup>(*coded->getId()));
         record->setSecondPart(noteNamed(QStringLiteral("note")));
         record->setFirstPart(pictureNamed(QStringLiteral("picture")));
-        record->setFirstItems(listOf({ linkTo(other, 1.5f) }));
-        record->setSecondItems(listOf({ captioned(1), captioned(2) }));
+        record->setFirstItems(test::listOf({ linkTo(other, 1.5f) }));
+        record->setSecondItems(test::listOf({ captioned(1), captioned(2) }));
         dao.save(*db.connection, nullptr, record);
         return reloaded(*record->getId());
     }

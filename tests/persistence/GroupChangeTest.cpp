@@ -1,4 +1,5 @@
 #include "persistence/ChangeTestDatabase.h"
+#include "persistence/ParentRecordFixtures.h"
 
 #include "model/EntryMeasureItem.h"
 #include "model/ImageRecord.h"
@@ -14,31 +15,6 @@
 namespace quillmere {
 namespace {
 
-std::shared_ptr<LookupItem> note(const QString &name)
-{
-    auto item = std::make_shared<LookupItem>();
-    item->setName(name);
-    return item;
-}
-
-// A picture as a load reads it: without the full bytes.
-std::shared_ptr<ImageRecord> picture(const QString &name)
-{
-    auto image = std::make_shared<ImageRecord>();
-    image->setName(name);
-    image->setImageData(QByteArray("bytes"));
-    image->setScaledImageData(QByteArray("small"));
-    return image;
-}
-
-template<typename T>
-RecordList<T> listOf(std::initializer_list<std::shared_ptr<T>> items)
-{
-    auto list = makeRecordList<T>();
-    list->assign(items);
-    return list;
-}
-
 class GroupChangeTest : public ::testing::Test
 {
 protected:
@@ -48,7 +24,7 @@ protected:
     {
         auto item = std::make_shared<PositionedImageItemA>();
         item->setPosition(position);
-        item->setImage(picture(QStringLiteral("sub %1").arg(position)));
+        item->setImage(test::pictureNamed(QStringLiteral("sub %1").arg(position)));
         return item;
     }
 
@@ -59,8 +35,8 @@ protected:
         measure->setFirstMeasure(1.5);
         measure->setSecondMeasure(2.5f);
         measure->setSequence(1);
-        measure->setLookupItem(note(QStringLiteral("note")));
-        measure->setSubItems(listOf({ subItem(1), subItem(2) }));
+        measure->setLookupItem(test::noteNamed(QStringLiteral("note")));
+        measure->setSubItems(test::listOf({ subItem(1), subItem(2) }));
         return measure;
     }
 
@@ -116,11 +92,11 @@ TEST_F(GroupChangeTest, aLinkRecordKeepsItsPartsAndTextLinesInStep)
     record->setFirstNumber(entry);
     record->setName(QStringLiteral("linked"));
     record->setPosition(1);
-    record->setFirstPart(picture(QStringLiteral("part")));
-    record->setSecondPart(note(QStringLiteral("note")));
+    record->setFirstPart(test::pictureNamed(QStringLiteral("part")));
+    record->setSecondPart(test::noteNamed(QStringLiteral("note")));
     auto line = std::make_shared<KeyedTextRecord>();
     line->setKeyText(QStringLiteral("key"));
-    record->setItems(listOf({ line }));
+    record->setItems(test::listOf({ line }));
     records.save(*db.connection, nullptr, record);
     EXPECT_EQ(line->getNumber(), record->getId());
     record->getFirstPart()->setImageData(std::nullopt);

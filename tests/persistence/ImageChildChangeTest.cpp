@@ -1,4 +1,5 @@
 #include "persistence/ChangeTestDatabase.h"
+#include "persistence/ParentRecordFixtures.h"
 
 #include "core/RecordDaoConstants.h"
 #include "model/CaptionedImageRecord.h"
@@ -12,13 +13,6 @@
 
 namespace quillmere {
 namespace {
-
-std::shared_ptr<LookupItem> note(const QString &name)
-{
-    auto item = std::make_shared<LookupItem>();
-    item->setName(name);
-    return item;
-}
 
 std::shared_ptr<ImageRecord> picture(const QByteArray &bytes, std::shared_ptr<LookupItem> item)
 {
@@ -51,7 +45,7 @@ protected:
         auto item = std::make_shared<PositionedImageItemB>();
         item->setParentId(entry);
         item->setPosition(1);
-        item->setImage(picture(QByteArray(5000, 'a'), note(QStringLiteral("caption"))));
+        item->setImage(picture(QByteArray(5000, 'a'), test::noteNamed(QStringLiteral("caption"))));
         items.save(*db.connection, nullptr, item);
         EXPECT_EQ(db.takeSummary(),
             QStringList(
@@ -119,7 +113,7 @@ TEST_F(ImageChildChangeTest, thePicturesNoteIsWrittenAroundThePicture)
 
     // A gained one goes first.
     auto noted = noteless->copy();
-    noted->getImage()->setLookupItem(note(QStringLiteral("again")));
+    noted->getImage()->setLookupItem(test::noteNamed(QStringLiteral("again")));
     items.save(*db.connection, noteless, noted);
     EXPECT_EQ(db.takeSummary(),
         QStringList(
@@ -139,7 +133,7 @@ TEST_F(ImageChildChangeTest, aCaptionAndPictureRemovedFromTheRecordAreDeletedAft
     auto stored = std::make_shared<CaptionedImageRecord>();
     stored->setParentId(profile);
     stored->setPosition(1);
-    stored->setCaption(note(QStringLiteral("caption")));
+    stored->setCaption(test::noteNamed(QStringLiteral("caption")));
     stored->setImage(picture(QByteArray("bytes"), nullptr));
     captioned.save(*db.connection, nullptr, stored);
     stored = asLoaded(stored);

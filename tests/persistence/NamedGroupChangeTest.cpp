@@ -1,4 +1,5 @@
 #include "persistence/ChangeTestDatabase.h"
+#include "persistence/ParentRecordFixtures.h"
 
 #include "core/UnitOfWork.h"
 #include "model/ImageRecord.h"
@@ -14,30 +15,6 @@
 
 namespace quillmere {
 namespace {
-
-std::shared_ptr<LookupItem> note(const QString &name)
-{
-    auto item = std::make_shared<LookupItem>();
-    item->setName(name);
-    return item;
-}
-
-std::shared_ptr<ImageRecord> picture(const QString &name)
-{
-    auto image = std::make_shared<ImageRecord>();
-    image->setName(name);
-    image->setImageData(QByteArray("bytes"));
-    image->setScaledImageData(QByteArray("small"));
-    return image;
-}
-
-template<typename T>
-RecordList<T> listOf(std::initializer_list<std::shared_ptr<T>> items)
-{
-    auto list = makeRecordList<T>();
-    list->assign(items);
-    return list;
-}
 
 class NamedGroupChangeTest : public ::testing::Test
 {
@@ -58,13 +35,13 @@ TEST_F(NamedGroupChangeTest, aFailedSaveRolledBackLeavesTheDatabaseAndTheIdsAsBe
     auto group = std::make_shared<NamedGroupRecord>();
     group->setParentId(composite);
     group->setName(QStringLiteral("group"));
-    group->setLookupItem(note(QStringLiteral("note")));
+    group->setLookupItem(test::noteNamed(QStringLiteral("note")));
     auto accepted = std::make_shared<NamedLookupRecord>();
     accepted->setName(QStringLiteral("accepted"));
-    accepted->setImage(picture(QStringLiteral("accepted")));
+    accepted->setImage(test::pictureNamed(QStringLiteral("accepted")));
     auto refused = std::make_shared<NamedLookupRecord>();
     refused->setName(QStringLiteral("refused"));
-    group->setLookupRecords(listOf({ accepted, refused }));
+    group->setLookupRecords(test::listOf({ accepted, refused }));
 
     {
         UnitOfWork unit(*db.connection);
@@ -99,8 +76,8 @@ TEST_F(NamedGroupChangeTest, aGroupsPictureItemsAreListedWithTheGroupOnly)
     auto item = std::make_shared<PositionedImageItemC>();
     item->setParentId(composite);
     item->setPosition(0);
-    item->setImage(picture(QStringLiteral("grouped")));
-    group->setGroupItems(listOf({ item }));
+    item->setImage(test::pictureNamed(QStringLiteral("grouped")));
+    group->setGroupItems(test::listOf({ item }));
     groups.save(*db.connection, nullptr, group);
     EXPECT_EQ(item->getGroupId(), group->getId());
 

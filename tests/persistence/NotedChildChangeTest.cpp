@@ -1,4 +1,5 @@
 #include "persistence/ChangeTestDatabase.h"
+#include "persistence/ParentRecordFixtures.h"
 
 #include "model/EntryLabelledDateItem.h"
 #include "model/EntryLookupSetItem.h"
@@ -13,13 +14,6 @@
 
 namespace quillmere {
 namespace {
-
-std::shared_ptr<LookupItem> note(const QString &name)
-{
-    auto item = std::make_shared<LookupItem>();
-    item->setName(name);
-    return item;
-}
 
 // Children of an entry that own one or three notes.
 class NotedChildChangeTest : public ::testing::Test
@@ -60,7 +54,7 @@ TEST_F(NotedChildChangeTest, writesAGainedNoteBeforeTheRowAndALostOneAfterIt)
     db.takeStatements();
 
     auto gained = stored->copy();
-    gained->setLookupItem(note(QStringLiteral("gained")));
+    gained->setLookupItem(test::noteNamed(QStringLiteral("gained")));
     labels.save(*db.connection, stored, gained);
     EXPECT_EQ(db.takeSummary(),
         QStringList({ QStringLiteral("INSERT lookup_item"),
@@ -93,8 +87,8 @@ TEST_F(NotedChildChangeTest, deletesTheRowBeforeItsNotes)
     auto record = std::make_shared<EntryLookupSetItem>();
     record->setParentId(entry);
     record->setText(QStringLiteral("set"));
-    record->setFirstLookup(note(QStringLiteral("one")));
-    record->setThirdLookup(note(QStringLiteral("three")));
+    record->setFirstLookup(test::noteNamed(QStringLiteral("one")));
+    record->setThirdLookup(test::noteNamed(QStringLiteral("three")));
     sets.save(*db.connection, nullptr, record);
     EXPECT_EQ(db.takeSummary(),
         QStringList({ QStringLiteral("INSERT lookup_item"), QStringLiteral("INSERT lookup_item"),

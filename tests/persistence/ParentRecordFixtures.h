@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GeneratedKeyStatement.h"
+#include "model/IEntity.h"
 #include "model/ImageRecord.h"
 #include "model/LookupItem.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,14 @@ inline std::shared_ptr<ImageRecord> pictureNamed(const QString &name)
     image->setScaledImageData(QByteArray("scaled:") + name.toUtf8());
     image->setTimestamp(QDateTime::fromMSecsSinceEpoch(86'400'000, QTimeZone::utc()));
     return image;
+}
+
+template<typename T>
+RecordList<T> listOf(std::initializer_list<std::shared_ptr<T>> items)
+{
+    auto list = makeRecordList<T>();
+    list->assign(items);
+    return list;
 }
 
 // Statements as "VERB table, VERB table", without the reads of generated keys, so that a test

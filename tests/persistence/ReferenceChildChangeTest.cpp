@@ -1,4 +1,5 @@
 #include "persistence/ChangeTestDatabase.h"
+#include "persistence/ParentRecordFixtures.h"
 
 #include "model/CompositeLinkItem.h"
 #include "model/CompositeMeasureItem.h"
@@ -21,13 +22,6 @@ std::shared_ptr<T> withId(int32_t id)
     return record;
 }
 
-std::shared_ptr<LookupItem> note(const QString &name)
-{
-    auto item = std::make_shared<LookupItem>();
-    item->setName(name);
-    return item;
-}
-
 class ReferenceChildChangeTest : public ::testing::Test
 {
 protected:
@@ -45,7 +39,7 @@ TEST_F(ReferenceChildChangeTest, aNoteChangeAloneRewritesTheNoteAndALostNoteGoes
     stored->setName(QStringLiteral("link"));
     stored->setNumber(3);
     stored->setFlaggedLookup(withId<FlaggedLookupA>(db.insertRow("flagged_lookup_a")));
-    stored->setLookupItem(note(QStringLiteral("note")));
+    stored->setLookupItem(test::noteNamed(QStringLiteral("note")));
     links.save(*db.connection, nullptr, stored);
     db.takeStatements();
 
