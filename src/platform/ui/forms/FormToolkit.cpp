@@ -14,81 +14,56 @@
 
 namespace quillmere::platform {
 
-void FormToolkit::addToLayout(QWidget *parent, QWidget *control)
-{
-    if (parent && parent->layout())
-        parent->layout()->addWidget(control);
-}
-
 ScrolledForm *FormToolkit::createScrolledForm(QWidget *parent)
 {
-    auto *form = new ScrolledForm(parent);
-    addToLayout(parent, form);
-    return form;
+    return addToLayout(parent, new ScrolledForm(parent));
 }
 
 QWidget *FormToolkit::createComposite(QWidget *parent)
 {
-    auto *composite = new QWidget(parent);
-    addToLayout(parent, composite);
-    return composite;
+    return addToLayout(parent, new QWidget(parent));
 }
 
 QLabel *FormToolkit::createLabel(QWidget *parent, const QString &text)
 {
-    auto *label = new QLabel(text, parent);
-    addToLayout(parent, label);
-    return label;
+    return addToLayout(parent, new QLabel(text, parent));
 }
 
 QLineEdit *FormToolkit::createText(QWidget *parent, const QString &value)
 {
-    auto *text = new QLineEdit(value, parent);
-    addToLayout(parent, text);
-    return text;
+    return addToLayout(parent, new QLineEdit(value, parent));
 }
 
 QPlainTextEdit *FormToolkit::createMultiLineText(QWidget *parent, const QString &value)
 {
-    auto *text = new QPlainTextEdit(value, parent);
-    addToLayout(parent, text);
-    return text;
+    return addToLayout(parent, new QPlainTextEdit(value, parent));
 }
 
 QPushButton *FormToolkit::createButton(QWidget *parent, const QString &text)
 {
-    auto *button = new QPushButton(text, parent);
-    addToLayout(parent, button);
-    return button;
+    return addToLayout(parent, new QPushButton(text, parent));
 }
 
 QCheckBox *FormToolkit::createCheckBox(QWidget *parent, const QString &text)
 {
-    auto *button = new QCheckBox(text, parent);
-    addToLayout(parent, button);
-    return button;
+    return addToLayout(parent, new QCheckBox(text, parent));
 }
 
 QRadioButton *FormToolkit::createRadioButton(QWidget *parent, const QString &text)
 {
-    auto *button = new QRadioButton(text, parent);
-    addToLayout(parent, button);
-    return button;
+    return addToLayout(parent, new QRadioButton(text, parent));
 }
 
 Section *FormToolkit::createSection(QWidget *parent, int style)
 {
-    auto *section = new Section(parent, style);
-    addToLayout(parent, section);
-    return section;
+    return addToLayout(parent, new Section(parent, style));
 }
 
 FormText *FormToolkit::createFormText(QWidget *parent, bool trackFocus)
 {
     auto *text = new FormText(parent);
     text->setFocusPolicy(trackFocus ? Qt::StrongFocus : Qt::NoFocus);
-    addToLayout(parent, text);
-    return text;
+    return addToLayout(parent, text);
 }
 
 void FormToolkit::adapt(QWidget *control)

@@ -2,7 +2,9 @@
 
 #include "platform/ui/forms/FormColors.h"
 
+#include <QLayout>
 #include <QString>
+#include <QWidget>
 
 class QCheckBox;
 class QLabel;
@@ -50,7 +52,14 @@ public:
     void decorateFormHeading(ScrolledForm *form);
 
 private:
-    static void addToLayout(QWidget *parent, QWidget *control);
+    // Puts a control made in `parent` into the parent's layout, when it has one.
+    template<typename Control>
+    static Control *addToLayout(QWidget *parent, Control *control)
+    {
+        if (parent && parent->layout())
+            parent->layout()->addWidget(control);
+        return control;
+    }
 
     FormColors m_colors;
 };
