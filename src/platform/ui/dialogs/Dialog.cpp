@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs/Dialog.h"
 
+#include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/workbench/SafeRunner.h"
 
 #include <QCloseEvent>
@@ -56,6 +57,25 @@ private:
     bool m_closing = false;
 };
 
+// Object names by which tests and scripts find the standard buttons.
+QString buttonName(int id)
+{
+    switch (id) {
+    case Dialog::OK_ID:
+        return QStringLiteral("okButton");
+    case Dialog::CANCEL_ID:
+        return QStringLiteral("cancelButton");
+    case Dialog::BACK_ID:
+        return QStringLiteral("backButton");
+    case Dialog::NEXT_ID:
+        return QStringLiteral("nextButton");
+    case Dialog::FINISH_ID:
+        return QStringLiteral("finishButton");
+    default:
+        return QStringLiteral("button%1").arg(id);
+    }
+}
+
 } // namespace
 
 Dialog::Dialog(QWidget *parentShell)
@@ -89,6 +109,11 @@ void Dialog::create()
 }
 
 int Dialog::open()
+{
+    return DialogService::instance().run(*this);
+}
+
+int Dialog::runBlocking()
 {
     create();
     if (!m_shell)
@@ -158,6 +183,7 @@ void Dialog::createButtonsForButtonBar(QWidget *parent)
 QPushButton *Dialog::createButton(QWidget *parent, int id, const QString &label, bool defaultButton)
 {
     auto *button = new QPushButton(label, parent);
+    button->setObjectName(buttonName(id));
     if (parent->layout())
         parent->layout()->addWidget(button);
     button->setAutoDefault(false);

@@ -14,8 +14,8 @@ class QWidget;
 namespace quillmere::platform {
 
 // A dialog built in steps that subclasses override: the dialog area and a
-// button bar. create() builds the window, open() builds it when needed, runs
-// it until it closes and returns OK or CANCEL; a button press goes to
+// button bar. create() builds the window, open() runs it through the dialog
+// service until it closes and returns OK or CANCEL; a button press goes to
 // buttonPressed. The window is modal unless configureShell says otherwise.
 // Closing the window or pressing Escape counts as Cancel. The window belongs
 // to the dialog object (and to the parent widget, should that go first).
@@ -38,7 +38,11 @@ public:
     ~Dialog() override;
 
     void create();
+    // Runs the dialog through the installed DialogService.
     int open();
+    // Builds the window when needed, shows it and blocks until it closes. Only
+    // the running program's dialog service calls this; everyone else calls open().
+    int runBlocking();
     // Closes the window; open() then returns the return code.
     virtual bool close();
 

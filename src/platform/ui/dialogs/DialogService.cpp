@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs/DialogService.h"
 
 #include "platform/ui/dialogs/DialogServiceQt.h"
+#include "platform/ui/dialogs/InputDialog.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -28,6 +29,15 @@ DialogService &DialogService::instance()
 void DialogService::setInstance(std::shared_ptr<DialogService> service)
 {
     installed() = std::move(service);
+}
+
+std::optional<QString> DialogService::askText(QWidget *parent, const QString &title,
+    const QString &message, const QString &initialValue, const TextValidator &validator)
+{
+    InputDialog dialog(parentOrActive(parent), title, message, initialValue, validator);
+    if (run(dialog) != Dialog::OK)
+        return std::nullopt;
+    return dialog.getValue();
 }
 
 QWidget *DialogService::parentOrActive(QWidget *parent)

@@ -1,11 +1,25 @@
 #include "platform/ui/dialogs/DialogServiceQt.h"
 
+#include "platform/base/Logger.h"
+#include "platform/ui/dialogs/Dialog.h"
+
+#include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
 
 namespace quillmere::platform {
 
 namespace {
+
+const log4cxx::LoggerPtr &log()
+{
+    static const auto logger = platform::logger("quillmere.DialogServiceQt");
+    return logger;
+}
 
 std::optional<QString> chosen(const QString &path)
 {
@@ -72,6 +86,35 @@ std::optional<QString> DialogServiceQt::chooseDirectory(
     // Qt's directory chooser has no message line; the title carries both.
     const QString caption = message.isEmpty() ? title : title + QStringLiteral(" - ") + message;
     return chosen(QFileDialog::getExistingDirectory(parentOrActive(parent), caption, directory));
+}
+
+int DialogServiceQt::run(Dialog &dialog)
+{
+    return dialog.runBlocking();
+}
+
+int DialogServiceQt::run(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+bool DialogServiceQt::openUrl(const QUrl &url)
+{
+    // Only web addresses: a file or program address from outside input must not
+    // start something on this machine.
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        LOG4CXX_WARN(log(), "Not opening the address " << url.toString().toStdString());
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+QRect DialogServiceQt::screenBounds() const
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->geometry();
+    return {};
 }
 
 } // namespace quillmere::platform

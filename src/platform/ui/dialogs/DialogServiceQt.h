@@ -4,7 +4,8 @@
 
 namespace quillmere::platform {
 
-// The dialog service of the running program: Qt's message boxes and file dialogs.
+// The dialog service of the running program: Qt's message boxes and file
+// dialogs, dialogs run modally, addresses opened by the desktop.
 class DialogServiceQt : public DialogService
 {
 public:
@@ -20,6 +21,10 @@ public:
         const QString &directory, const QString &filter) override;
     std::optional<QString> chooseDirectory(QWidget *parent, const QString &title,
         const QString &message, const QString &directory) override;
+    int run(Dialog &dialog) override;
+    int run(QDialog &dialog) override;
+    bool openUrl(const QUrl &url) override;
+    QRect screenBounds() const override;
 };
 
 } // namespace quillmere::platform

@@ -1,8 +1,40 @@
 #include "platform/ui/dialogs/DialogServiceScripted.h"
 
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/InputDialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
 #include <algorithm>
 
 namespace quillmere::platform {
+
+namespace {
+
+// Presses a button as the user would: only when it is there and enabled.
+void press(QPushButton *button)
+{
+    if (button && button->isEnabled())
+        button->click();
+}
+
+// The accepting button of a plain dialog's button box.
+QPushButton *acceptButton(QDialog &window)
+{
+    for (auto *box : window.findChildren<QDialogButtonBox *>()) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                return qobject_cast<QPushButton *>(button);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 std::shared_ptr<DialogServiceScripted> DialogServiceScripted::install()
 {
@@ -24,6 +56,21 @@ void DialogServiceScripted::answer(Answer answer)
 void DialogServiceScripted::answerPath(std::optional<QString> path)
 {
     m_script.emplace_back(std::move(path));
+}
+
+void DialogServiceScripted::finishDialog(DialogStep fill)
+{
+    m_script.emplace_back(DialogLine { std::move(fill), true });
+}
+
+void DialogServiceScripted::cancelDialog(DialogStep fill)
+{
+    m_script.emplace_back(DialogLine { std::move(fill), false });
+}
+
+void DialogServiceScripted::answerText(std::optional<QString> text)
+{
+    m_script.emplace_back(TextLine { std::move(text) });
 }
 
 int DialogServiceScripted::count(Kind kind) const
@@ -104,6 +151,81 @@ std::optional<QString> DialogServiceScripted::chooseDirectory(
     QWidget *, const QString &title, const QString &, const QString &)
 {
     return path(Kind::Directory, title);
+}
+
+int DialogServiceScripted::run(Dialog &dialog)
+{
+    dialog.create();
+    QDialog *window = dialog.getShell();
+    const auto line
+        = next<DialogLine>(Kind::Dialog, window ? window->windowTitle() : QString(), {});
+    if (!window)
+        return dialog.getReturnCode();
+    window->show();
+    if (line && line->fill)
+        line->fill(*window);
+    if (line && window->isVisible()) {
+        if (line->finish)
+            press(dialog.getButton(
+                dialog.getButton(Dialog::FINISH_ID) ? Dialog::FINISH_ID : Dialog::OK_ID));
+        else
+            press(dialog.getButton(Dialog::CANCEL_ID));
+    }
+    if (!line || window->isVisible()) {
+        if (line)
+            markUnanswered();
+        dialog.close();
+        return Dialog::CANCEL;
+    }
+    return dialog.getReturnCode();
+}
+
+int DialogServiceScripted::run(QDialog &window)
+{
+    const auto line = next<DialogLine>(Kind::Dialog, window.windowTitle(), {});
+    window.show();
+    if (line && line->fill)
+        line->fill(window);
+    if (line && window.isVisible()) {
+        if (!line->finish)
+            window.reject();
+        else if (QPushButton *ok = acceptButton(window))
+            press(ok);
+        else
+            window.accept();
+    }
+    if (!line || window.isVisible()) {
+        if (line)
+            markUnanswered();
+        window.reject();
+        window.hide();
+        return QDialog::Rejected;
+    }
+    return window.result();
+}
+
+std::optional<QString> DialogServiceScripted::askText(QWidget *parent, const QString &title,
+    const QString &message, const QString &initialValue, const TextValidator &validator)
+{
+    const auto line = next<TextLine>(Kind::Text, title, message);
+    InputDialog dialog(parent, title, message, initialValue, validator);
+    dialog.create();
+    dialog.getShell()->show();
+    if (line && line->text) {
+        dialog.getText()->setText(*line->text);
+        press(dialog.getButton(Dialog::OK_ID));
+        if (!dialog.getShell()->isVisible())
+            return dialog.getValue();
+        markUnanswered();
+    }
+    dialog.close();
+    return std::nullopt;
+}
+
+bool DialogServiceScripted::openUrl(const QUrl &url)
+{
+    m_calls.push_back(Call { Kind::Url, {}, url.toString(), true });
+    return m_openUrlResult;
 }
 
 } // namespace quillmere::platform

@@ -104,7 +104,7 @@ void StandardCommands::install(Workbench &workbench)
     handle(PREFERENCES, std::make_shared<FunctionHandler>([bench](const ExecutionEvent &event) {
         PreferenceDialog dialog(event.getApplicationContext().activeWindow,
             bench->getPreferenceManager(), &bench->getPreferenceStore());
-        dialog.exec();
+        DialogService::instance().run(dialog);
     }));
 
     define(SHOW_VIEW, tr("Show View"),

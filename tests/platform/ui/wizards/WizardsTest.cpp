@@ -1,3 +1,4 @@
+#include "platform/ui/dialogs/DialogServiceScripted.h"
 #include "platform/ui/wizards/Wizard.h"
 #include "platform/ui/wizards/WizardDialog.h"
 #include "platform/ui/wizards/WizardPage.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 using namespace quillmere::platform;
 
@@ -35,6 +38,7 @@ public:
         auto *control = new QWidget(parent);
         auto *layout = new QVBoxLayout(control);
         field = new QLineEdit(control);
+        field->setObjectName(getName() + "Field");
         layout->addWidget(field);
         connect(field, &QLineEdit::textChanged, this,
             [this](const QString &text) { setPageComplete(!text.isEmpty()); });
@@ -162,5 +166,70 @@ TEST_F(WizardDialogTest, CancelAndClosingTheWindowEndWithCancel)
     EXPECT_EQ(dialog.getReturnCode(), Dialog::CANCEL);
     EXPECT_EQ(wizard.finishCalls, 0);
 }
+
+// What a listener does: opens the wizard by itself and keeps what a finish produced.
+QString openTwoPageWizard()
+{
+    TwoPageWizard wizard;
+    WizardDialog dialog(nullptr, &wizard);
+    if (dialog.open() != Dialog::OK)
+        return "(cancelled)";
+    return wizard.result;
+}
+
+void type(QDialog &window, const char *field, const char *text)
+{
+    QTest::keyClicks(window.findChild<QLineEdit *>(field), text);
+}
+
+void clickButton(QDialog &window, const char *name)
+{
+    QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);
+}
+
+struct ScriptedRun
+{
+    const char *name;
+    std::function<void(DialogServiceScripted &)> script;
+    const char *result;
+    int unanswered;
+};
+
+class ScriptedWizardRun : public ::testing::TestWithParam<ScriptedRun>
+{
+protected:
+    ~ScriptedWizardRun() override { DialogService::setInstance(nullptr); }
+};
+
+TEST_P(ScriptedWizardRun, RunsToItsEndWithoutAModalLoop)
+{
+    auto service = DialogServiceScripted::install();
+    GetParam().script(*service);
+    EXPECT_EQ(openTwoPageWizard(), GetParam().result);
+    EXPECT_EQ(service->count(DialogServiceScripted::Kind::Dialog), 1);
+    EXPECT_EQ(service->unanswered(), GetParam().unanswered);
+    EXPECT_TRUE(service->scriptUsedUp());
+}
+
+const auto fillBothPages = [](QDialog &window) {
+    type(window, "firstField", "apple");
+    clickButton(window, "nextButton");
+    type(window, "secondField", "pear");
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptedWizardRun,
+    ::testing::Values(
+        ScriptedRun { "Finished", [](DialogServiceScripted &s) { s.finishDialog(fillBothPages); },
+            "apple/pear", 0 },
+        ScriptedRun { "Cancelled", [](DialogServiceScripted &s) { s.cancelDialog(fillBothPages); },
+            "(cancelled)", 0 },
+        // Finish stays disabled while the second page is empty.
+        ScriptedRun { "FinishNotPossible",
+            [](DialogServiceScripted &s) {
+                s.finishDialog([](QDialog &window) { type(window, "firstField", "apple"); });
+            },
+            "(cancelled)", 1 },
+        ScriptedRun { "Unscripted", [](DialogServiceScripted &) {}, "(cancelled)", 1 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
