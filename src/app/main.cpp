@@ -1,12 +1,14 @@
 #include "core/AppActivator.h"
 #include "platform/base/DataDirectory.h"
 #include "platform/ui/dialogs/DialogService.h"
+#include "platform/ui/workbench/SignalShutdown.h"
 #include "platform/ui/workbench/Workbench.h"
 #include "platform/ui/workbench/WorkbenchAdvisor.h"
 #include "platform/ui/workbench/WorkbenchWindowAdvisor.h"
 #include "platform/ui/workbench/WorkbenchWindowConfigurer.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <exception>
@@ -38,6 +40,15 @@ public:
     QString getInitialWindowPerspectiveId() const override { return {}; }
 };
 
+// Offscreen and minimal platforms show nobody a window: a message box there
+// would wait for ever.
+bool hasUsableDisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")
+        && QGuiApplication::primaryScreen() != nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,6 +64,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Quillmere: %s\n", error.what());
         return 2;
     }
+    const platform::SignalShutdown signalShutdown;
 
     // The database and the registry are ready before the window opens; when
     // they cannot be, the program says why and ends.
@@ -62,15 +74,22 @@ int main(int argc, char **argv)
         context.dataDirectory = dataDir;
         activator.start(context);
     } catch (const std::exception &error) {
-        platform::DialogService::instance().openError(nullptr, QStringLiteral("Quillmere"),
-            QStringLiteral("Quillmere cannot start.\n\n%1").arg(QString::fromUtf8(error.what())));
+        const QString message
+            = QStringLiteral("Quillmere cannot start.\n\n%1").arg(QString::fromUtf8(error.what()));
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        if (hasUsableDisplay())
+            platform::DialogService::instance().openError(
+                nullptr, QStringLiteral("Quillmere"), message);
         return 1;
     }
 
-    int result = 0;
-    {
+    // Whatever ends the window, the database is shut down.
+    int result = 1;
+    try {
         platform::Workbench workbench(std::make_unique<StartAdvisor>(), dataDir);
         result = workbench.run();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "Quillmere: %s\n", error.what());
     }
     activator.stop();
     return result;

@@ -190,19 +190,25 @@ void AppActivator::stop()
 {
     if (!m_started)
         return;
-    LOG4CXX_INFO(log(), "Stopping");
-    if (m_dataAccessHandle) {
+    // Runs to its end whatever fails on the way: it is the program's last step.
+    const auto step = [](const char *what, const auto &work) {
         try {
-            m_dataAccessHandle->openConnection()->shutdown();
+            work();
         } catch (const std::exception &error) {
-            LOG4CXX_ERROR(log(), "Shutting the database down failed: " << error.what());
+            LOG4CXX_ERROR(log(), what << " failed: " << error.what());
+        } catch (...) {
+            LOG4CXX_ERROR(log(), what << " failed");
         }
-    }
-    SharedTextTable::disposeImages();
+    };
+    step("Logging the stop", [] { LOG4CXX_INFO(log(), "Stopping"); });
+    if (m_dataAccessHandle)
+        step("Shutting the database down",
+            [this] { m_dataAccessHandle->openConnection()->shutdown(); });
+    step("Releasing the shared images", [] { SharedTextTable::disposeImages(); });
     if (sharedInstance == this)
         sharedInstance = nullptr;
     m_started = false;
-    LOG4CXX_INFO(log(), "Stopped");
+    step("Logging the stop", [] { LOG4CXX_INFO(log(), "Stopped"); });
 }
 
 AppActivator::PictureSize AppActivator::pictureSizeFor(int screenWidth)

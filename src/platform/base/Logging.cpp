@@ -1,15 +1,20 @@
 #include "platform/base/Logging.h"
 
+#include "platform/base/LogFileAppender.h"
+#include "platform/base/LogRotation.h"
 #include "platform/base/Logger.h"
 
 #include <QByteArray>
-#include <QFileInfo>
+#include <QFile>
 #include <QtGlobal>
 
 #include <log4cxx/basicconfigurator.h>
-#include <log4cxx/file.h>
+#include <log4cxx/helpers/bytearrayinputstream.h>
+#include <log4cxx/helpers/properties.h>
 #include <log4cxx/level.h>
 #include <log4cxx/propertyconfigurator.h>
+
+#include <vector>
 
 namespace quillmere::platform {
 
@@ -44,12 +49,23 @@ void forwardQtMessage(QtMsgType type, const QMessageLogContext &context, const Q
 
 bool Logging::configure(const QString &configFile, const QString &logFile)
 {
-    qputenv(LOG_FILE_VARIABLE, logFile.toLocal8Bit());
+    // Registered here, not by a static initialiser, so that the configuration
+    // always finds the program's file appender.
+    log4cxx::helpers::Class::registerClass(LogFileAppender::getStaticClass());
+
+    // Both paths are opened by Qt, in the file system's encoding: log4cxx
+    // would turn the characters of a name outside ASCII by the locale.
     bool configured = false;
-    if (QFileInfo(configFile).isReadable()) {
-        const auto status
-            = log4cxx::PropertyConfigurator::configure(log4cxx::File(configFile.toStdString()));
-        configured = status == log4cxx::spi::ConfigurationStatus::Configured;
+    QFile file(configFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            log4cxx::helpers::Properties properties;
+            properties.load(std::make_shared<log4cxx::helpers::ByteArrayInputStream>(
+                std::vector<unsigned char>(bytes.begin(), bytes.end())));
+            configured = log4cxx::PropertyConfigurator::configure(properties)
+                == log4cxx::spi::ConfigurationStatus::Configured;
+        }
     }
     if (!configured) {
         log4cxx::BasicConfigurator::configure();
@@ -57,9 +73,27 @@ bool Logging::configure(const QString &configFile, const QString &logFile)
         LOG4CXX_WARN(logger("quillmere.platform.Logging"),
             "Logging configuration " << configFile.toStdString()
                                      << " not usable; logging to the console");
+    } else {
+        openLogFile(logFile);
     }
     installQtMessageHandler();
     return configured;
+}
+
+void Logging::openLogFile(const QString &logFile)
+{
+    QString rotationError;
+    const bool rotated = LogRotation::rotateIfLarger(
+        logFile, LogRotation::MAX_BYTES, LogRotation::KEPT_FILES, &rotationError);
+    bool opened = false;
+    for (const log4cxx::AppenderPtr &appender :
+        log4cxx::Logger::getRootLogger()->getAllAppenders()) {
+        if (const auto fileAppender = log4cxx::cast<LogFileAppender>(appender))
+            opened = fileAppender->open(logFile) || opened;
+    }
+    if (opened && !rotated)
+        LOG4CXX_WARN(logger("quillmere.platform.Logging"),
+            "The log file is not rotated: " << rotationError.toStdString());
 }
 
 void Logging::installQtMessageHandler()
