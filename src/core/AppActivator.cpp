@@ -8,6 +8,7 @@
 #include "core/SchemaVersionUpgrade.h"
 #include "core/SettingsFile.h"
 #include "model/AppConstants.h"
+#include "pages/ItemPositionSorter.h"
 #include "pages/SharedTextTable.h"
 #include "platform/base/DataDirectory.h"
 #include "platform/base/Errors.h"
@@ -15,6 +16,7 @@
 #include "platform/base/Logger.h"
 #include "platform/base/Logging.h"
 #include "platform/base/PreferenceStore.h"
+#include "workbench/ComboClearKeyListener.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +55,9 @@ int tableCount(ResultRowReader &connection)
 } // namespace
 
 AppActivator::AppActivator()
-    : m_dateTimeFormat(dateTimePattern(QLatin1String(DATE_PATTERN_DEFAULT)))
+    : m_comboClearKeyListener(std::make_unique<ComboClearKeyListener>())
+    , m_itemPositionSorter(std::make_unique<ItemPositionSorter>())
+    , m_dateTimeFormat(dateTimePattern(QLatin1String(DATE_PATTERN_DEFAULT)))
 { }
 
 AppActivator::~AppActivator()
@@ -97,6 +101,8 @@ void AppActivator::start(const StartContext &context)
 
         m_preferenceStore = std::make_unique<platform::PreferenceStore>(
             QDir(m_dataDirectory).filePath(QLatin1String(PREFERENCES_FILE_NAME)));
+        if (context.initializePreferences)
+            context.initializePreferences();
         readPreferences();
     } catch (const std::exception &error) {
         LOG4CXX_FATAL(log(), "Start-up failed: " << error.what());

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,7 +16,9 @@ class EventAdmin;
 class PreferenceStore;
 } // namespace platform
 
+class ComboClearKeyListener;
 class DataAccessHandle;
+class ItemPositionSorter;
 class RecordRegistry;
 class SettingsFile;
 
@@ -49,6 +52,9 @@ public:
         std::optional<QRect> screenBounds;
         // Off in tests, which keep their own logging.
         bool configureLogging = true;
+        // Gives the preferences their defaults; runs once the store exists
+        // and before start() reads it.
+        std::function<void()> initializePreferences;
     };
 
     static constexpr const char *LOG_CONFIGURATION_FILE = "log4cxx.properties";
@@ -124,9 +130,16 @@ public:
     // The program's preferences, in the data directory; present once started.
     platform::PreferenceStore &getPreferenceStore();
 
+    // The key listener that lets Delete empty a combo box, shared by every form.
+    ComboClearKeyListener &getComboClearKeyListener() const { return *m_comboClearKeyListener; }
+    // The sorter that orders child-list rows by position, shared by every form.
+    ItemPositionSorter &getItemPositionSorter() const { return *m_itemPositionSorter; }
+
 private:
     void readPreferences();
 
+    std::unique_ptr<ComboClearKeyListener> m_comboClearKeyListener;
+    std::unique_ptr<ItemPositionSorter> m_itemPositionSorter;
     QString m_dataDirectory;
     QString m_installDirectory;
     std::unique_ptr<SettingsFile> m_settingsFile;

@@ -153,6 +153,16 @@ void WorkbenchWindow::fillContributions(QWidget *target, const QString &location
             break;
         }
         case MenuContribution::Kind::Command: {
+            // An entry for an action the advisor registered shows that action,
+            // so that its key is shown and bound once.
+            if (QAction *registered = m_actionBarAdvisor && entry->parameters.isEmpty()
+                    ? m_actionBarAdvisor->getAction(entry->id)
+                    : nullptr) {
+                if (registered->icon().isNull() && !entry->iconName.isEmpty())
+                    registered->setIcon(QIcon::fromTheme(entry->iconName));
+                target->addAction(registered);
+                break;
+            }
             QAction *action
                 = createCommandAction(entry->id, entry->label, entry->parameters, target);
             action->setShortcut(entry->shortcut);

@@ -1,0 +1,80 @@
+#include "workbench/AppApplication.h"
+
+#include "platform/base/Logger.h"
+#include "platform/ui/dialogs/DialogService.h"
+#include "platform/ui/workbench/SafeRunner.h"
+#include "platform/ui/workbench/Workbench.h"
+#include "workbench/AppPreferenceInitializer.h"
+#include "workbench/AppWorkbenchAdvisor.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace quillmere {
+
+namespace {
+
+log4cxx::LoggerPtr log()
+{
+    static const auto instance = platform::logger("quillmere.AppApplication");
+    return instance;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AppApplication", text);
+}
+
+// Offscreen and minimal platforms show nobody a window: a message box there
+// would wait for ever.
+bool hasUsableDisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")
+        && QGuiApplication::primaryScreen() != nullptr;
+}
+
+// A failure that ends the run goes to standard error, and to a message box
+// when someone can see it.
+void reportFatal(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (hasUsableDisplay())
+        platform::DialogService::instance().openError(
+            nullptr, QCoreApplication::applicationName(), message);
+}
+
+} // namespace
+
+int AppApplication::run(AppActivator::StartContext context)
+{
+    context.initializePreferences
+        = [] { AppPreferenceInitializer().initializeDefaultPreferences(); };
+    AppActivator activator;
+    try {
+        activator.start(context);
+    } catch (const std::exception &error) {
+        reportFatal(tr("%1 cannot start.\n\n%2")
+                        .arg(QCoreApplication::applicationName(), QString::fromUtf8(error.what())));
+        return EXIT_START_FAILED;
+    }
+
+    // Whatever ends the window, the database is shut down.
+    int result = EXIT_START_FAILED;
+    try {
+        platform::Workbench workbench(
+            std::make_unique<AppWorkbenchAdvisor>(), activator.getDataDirectory());
+        result = workbench.run();
+    } catch (...) {
+        const QString reason = platform::SafeRunner::currentExceptionText();
+        LOG4CXX_FATAL(log(), "The workbench failed: " << reason.toStdString());
+        reportFatal(tr("%1 cannot open its window.\n\n%2")
+                        .arg(QCoreApplication::applicationName(), reason));
+    }
+    activator.stop();
+    return result;
+}
+
+} // namespace quillmere

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/AppActivator.h"
+
+namespace quillmere {
+
+// The program's run: starts the activator (database, registry, preferences),
+// runs the workbench with the program's advisor until it closes, then stops
+// the activator. A start that fails is shown to the user and ends the run.
+class AppApplication
+{
+public:
+    static constexpr int EXIT_OK = 0;
+    static constexpr int EXIT_START_FAILED = 1;
+
+    // Runs the event loop; the caller has made the QApplication. The
+    // preference defaults are added to the context given.
+    int run(AppActivator::StartContext context);
+};
+
+} // namespace quillmere

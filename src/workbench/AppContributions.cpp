@@ -1,0 +1,263 @@
+#include "workbench/AppContributions.h"
+
+#include "model/AppConstants.h"
+#include "platform/ui/workbench/CommandService.h"
+#include "platform/ui/workbench/EditorPart.h"
+#include "platform/ui/workbench/MenuContribution.h"
+#include "platform/ui/workbench/PreferenceNode.h"
+#include "platform/ui/workbench/PreferencePage.h"
+#include "platform/ui/workbench/StandardCommands.h"
+#include "platform/ui/workbench/StructuredSelection.h"
+#include "platform/ui/workbench/ViewPart.h"
+#include "platform/ui/workbench/Workbench.h"
+#include "workbench/AppPerspectiveFactory.h"
+#include "workbench/CloseWindowHandler.h"
+#include "workbench/EditSelectionHandler.h"
+#include "workbench/FolderPerspectiveFactory.h"
+#include "workbench/OpenHelpResourceHandler.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QKeySequence>
+
+#include <memory>
+#include <vector>
+
+namespace quillmere {
+
+namespace {
+
+using platform::MenuContribution;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AppContributions", text);
+}
+
+QString id(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString menu(const char *menuId)
+{
+    return QStringLiteral("menu:") + id(menuId);
+}
+
+// --- rows -------------------------------------------------------------------------------------
+
+struct HandlerRow
+{
+    const char *commandId;
+    std::shared_ptr<platform::AbstractHandler> handler;
+    // When given, the command is enabled only while it holds.
+    platform::Expression enabledWhen = {};
+};
+
+template<typename View>
+platform::ViewDescriptor view(const char *viewId, const QString &name, const QString &icon = {})
+{
+    return { id(viewId), name, icon, [] { return std::make_unique<View>(); } };
+}
+
+template<typename Editor>
+platform::EditorDescriptor editor(
+    const char *editorId, const QString &name, const QString &icon = {})
+{
+    return { id(editorId), name, icon, [] { return std::make_unique<Editor>(); } };
+}
+
+struct PreferencePageRow
+{
+    // The path of the node the page goes below; empty for the top level.
+    QString parentPath;
+    QString id;
+    QString label;
+    platform::PreferenceNode::PageFactory factory;
+};
+
+template<typename Page>
+PreferencePageRow preferencePage(
+    const char *pageId, const QString &label, const QString &parent = {})
+{
+    return { parent, id(pageId), label, [] { return std::make_unique<Page>(); } };
+}
+
+bool hasSelection(const platform::EvaluationContext &context)
+{
+    const auto selection
+        = std::dynamic_pointer_cast<const platform::StructuredSelection>(context.selection);
+    return selection && !selection->isEmpty();
+}
+
+// --- tables -----------------------------------------------------------------------------------
+
+std::vector<platform::CommandDefinition> commands()
+{
+    return {
+        { id(AppConstants::COMMAND_EDIT_SELECTION), tr("Open"), {} },
+        { id(AppConstants::COMMAND_OPEN_HELP), tr("Help Contents"), {} },
+        { id(AppConstants::COMMAND_CLOSE_WINDOW), tr("Close Window"), {} },
+    };
+}
+
+std::vector<HandlerRow> handlers()
+{
+    return {
+        { AppConstants::COMMAND_EDIT_SELECTION, std::make_shared<EditSelectionHandler>(),
+            hasSelection },
+        { AppConstants::COMMAND_OPEN_HELP, std::make_shared<OpenHelpResourceHandler>() },
+        { AppConstants::COMMAND_CLOSE_WINDOW, std::make_shared<CloseWindowHandler>() },
+    };
+}
+
+// A row per view, e.g. view<ModelListViewA>(AppConstants::VIEW_RECORD_TREE, tr("Records")).
+std::vector<platform::ViewDescriptor> views()
+{
+    return {};
+}
+
+// A row per editor, e.g. editor<EntryFormEditor>(AppConstants::EDITOR_ENTRY_RECORD, tr("Entry")).
+std::vector<platform::EditorDescriptor> editors()
+{
+    return {};
+}
+
+std::vector<platform::PerspectiveDescriptor> perspectives()
+{
+    return {
+        { id(AppConstants::PERSPECTIVE_ID),
+            AppConstants::translated(AppConstants::PERSPECTIVE_LABEL),
+            [] { return std::make_unique<AppPerspectiveFactory>(); } },
+        { id(AppConstants::PERSPECTIVE_YEARS_ID),
+            AppConstants::translated(AppConstants::PERSPECTIVE_YEARS_LABEL),
+            [] {
+                return std::make_unique<FolderPerspectiveFactory>(
+                    FolderPerspectiveFactory::yearIds());
+            } },
+        { id(AppConstants::PERSPECTIVE_GROUPS_ID),
+            AppConstants::translated(AppConstants::PERSPECTIVE_GROUPS_LABEL),
+            [] {
+                return std::make_unique<FolderPerspectiveFactory>(
+                    FolderPerspectiveFactory::groupIds());
+            } },
+    };
+}
+
+// The menu bar and the tool bar, in the order shown. An entry for one of the
+// window's standard actions shows that action with its standard key.
+std::vector<MenuContribution> menus()
+{
+    using platform::StandardCommands;
+    const QString bar = id(MenuContribution::MENU_BAR);
+    const QString toolBar = id(MenuContribution::TOOL_BAR);
+    const QString file = menu(AppConstants::MENU_FILE);
+    const QString edit = menu(AppConstants::MENU_EDIT);
+    const QString window = menu(AppConstants::MENU_WINDOW);
+    const QString help = menu(AppConstants::MENU_HELP);
+    const auto command = [](const QString &location, const char *commandId, const QString &label,
+                             QKeySequence key = {}) {
+        return MenuContribution::command(location, id(commandId), label, {}, std::move(key));
+    };
+    const auto tool = [](const char *commandId, const QString &label, const char *icon) {
+        MenuContribution entry
+            = MenuContribution::command(id(MenuContribution::TOOL_BAR), id(commandId), label);
+        // Without an icon in the theme the button shows its label.
+        if (QIcon::hasThemeIcon(id(icon)))
+            entry.iconName = id(icon);
+        return entry;
+    };
+
+    return {
+        MenuContribution::menu(bar, id(AppConstants::MENU_FILE), tr("&File")),
+        command(file, StandardCommands::SAVE, tr("Save")),
+        command(file, StandardCommands::SAVE_ALL, tr("Save All")),
+        MenuContribution::separator(file),
+        command(file, StandardCommands::QUIT, tr("Quit")),
+
+        MenuContribution::menu(bar, id(AppConstants::MENU_EDIT), tr("&Edit")),
+        command(edit, StandardCommands::UNDO, tr("Undo")),
+        command(edit, StandardCommands::REDO, tr("Redo")),
+        MenuContribution::separator(edit),
+        command(edit, StandardCommands::CUT, tr("Cut")),
+        command(edit, StandardCommands::COPY, tr("Copy")),
+        command(edit, StandardCommands::PASTE, tr("Paste")),
+        command(edit, StandardCommands::DELETE, tr("Delete")),
+        MenuContribution::separator(edit),
+        command(edit, AppConstants::COMMAND_EDIT_SELECTION, tr("&Open Selected Record")),
+
+        MenuContribution::menu(bar, id(AppConstants::MENU_WINDOW), tr("&Window")),
+        MenuContribution::menu(window, id(AppConstants::MENU_SHOW_VIEW), tr("Show &View")),
+        command(window, StandardCommands::RESET_PERSPECTIVE, tr("&Reset Perspective")),
+        MenuContribution::separator(window),
+        command(window, StandardCommands::PREFERENCES, tr("&Preferences...")),
+        MenuContribution::separator(window),
+        command(window, AppConstants::COMMAND_CLOSE_WINDOW, tr("&Close Window")),
+
+        MenuContribution::menu(bar, id(AppConstants::MENU_HELP), tr("&Help")),
+        command(help, AppConstants::COMMAND_OPEN_HELP, tr("&Help Contents"),
+            QKeySequence(QKeySequence::HelpContents)),
+        MenuContribution::separator(help),
+        command(help, StandardCommands::ABOUT, tr("About")),
+
+        tool(StandardCommands::SAVE, tr("Save"), "document-save"),
+        tool(StandardCommands::SAVE_ALL, tr("Save All"), "document-save-all"),
+        MenuContribution::separator(toolBar),
+        tool(AppConstants::COMMAND_EDIT_SELECTION, tr("Open"), "document-open"),
+        tool(AppConstants::COMMAND_OPEN_HELP, tr("Help"), "help-contents"),
+    };
+}
+
+// A row per page, e.g. preferencePage<DisplayOptionsPreferencePage>(id, tr("Display")).
+std::vector<PreferencePageRow> preferencePages()
+{
+    return {};
+}
+
+// --- installation -----------------------------------------------------------------------------
+
+// Window > Show View lists every registered view.
+std::vector<MenuContribution> showViewEntries(const std::vector<platform::ViewDescriptor> &views)
+{
+    std::vector<MenuContribution> entries;
+    for (const auto &descriptor : views)
+        entries.push_back(MenuContribution::command(menu(AppConstants::MENU_SHOW_VIEW),
+            id(platform::StandardCommands::SHOW_VIEW), descriptor.name,
+            { { id(platform::StandardCommands::SHOW_VIEW_PARAMETER), descriptor.id } }));
+    return entries;
+}
+
+} // namespace
+
+void AppContributions::install(platform::Workbench &workbench)
+{
+    platform::CommandService &commandService = workbench.getCommandService();
+    for (auto &definition : commands())
+        commandService.defineCommand(std::move(definition));
+    for (auto &row : handlers())
+        workbench.keep(commandService.activateHandler(
+            id(row.commandId), std::move(row.handler), std::move(row.enabledWhen)));
+
+    const std::vector<platform::ViewDescriptor> viewTable = views();
+    for (const auto &descriptor : viewTable)
+        workbench.getViewRegistry().registerView(descriptor);
+    for (auto &descriptor : editors())
+        workbench.getEditorRegistry().registerEditor(std::move(descriptor));
+    for (auto &descriptor : perspectives())
+        workbench.getPerspectiveRegistry().registerPerspective(std::move(descriptor));
+
+    workbench.getMenuRegistry().add(menus());
+    workbench.getMenuRegistry().add(showViewEntries(viewTable));
+
+    platform::PreferenceManager &preferences = workbench.getPreferenceManager();
+    for (auto &row : preferencePages()) {
+        auto node = std::make_unique<platform::PreferenceNode>(
+            std::move(row.id), std::move(row.label), std::move(row.factory));
+        if (row.parentPath.isEmpty())
+            preferences.addToRoot(std::move(node));
+        else
+            preferences.addTo(row.parentPath, std::move(node));
+    }
+}
+
+} // namespace quillmere

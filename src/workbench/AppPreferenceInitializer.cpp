@@ -1,0 +1,25 @@
+#include "workbench/AppPreferenceInitializer.h"
+
+#include "core/AppActivator.h"
+#include "model/AppConstants.h"
+#include "platform/base/PreferenceStore.h"
+
+namespace quillmere {
+
+void AppPreferenceInitializer::initializeDefaultPreferences()
+{
+    AppActivator *activator = AppActivator::getDefault();
+    if (!activator)
+        return;
+    platform::PreferenceStore &store = activator->getPreferenceStore();
+    const auto setDefault = [&store](const char *key, const char *value) {
+        store.setDefault(QLatin1String(key), QString::fromLatin1(value));
+    };
+    setDefault(AppActivator::PREF_FIRST_TEXT, AppActivator::UNIT_DEFAULT);
+    setDefault(AppActivator::PREF_SECOND_TEXT, AppActivator::UNIT_DEFAULT);
+    setDefault(AppActivator::PREF_THIRD_TEXT, AppConstants::PREF_THIRD_DEFAULT);
+    setDefault(AppActivator::PREF_DATE_PATTERN, AppActivator::DATE_PATTERN_DEFAULT);
+    setDefault(AppConstants::PREF_FIRST_SELECTION, AppConstants::PREF_FIRST_SELECTION_DEFAULT);
+}
+
+} // namespace quillmere
