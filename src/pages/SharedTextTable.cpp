@@ -1,52 +1,54 @@
 #include "pages/SharedTextTable.h"
 
-#include <QLinearGradient>
-#include <QPainter>
+#include <iterator>
+#include <utility>
 
 namespace quillmere {
 
 namespace {
 
-// A light frame with a cross: the picture a record shows before it has one.
-QImage placeholderImage()
-{
-    QImage image(399, 266, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0xee, 0xee, 0xee));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 2));
-    const QRectF frame = QRectF(image.rect()).adjusted(1, 1, -1, -1);
-    painter.drawRect(frame);
-    painter.drawLine(frame.topLeft(), frame.bottomRight());
-    painter.drawLine(frame.topRight(), frame.bottomLeft());
-    return image;
-}
-
-QImage wizardBannerImage()
-{
-    QImage image(75, 66, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(0, 0, 75, 66);
-    gradient.setColorAt(0, QColor(0x3b, 0x6e, 0xa5));
-    gradient.setColorAt(1, QColor(0x9c, 0xc3, 0xe6));
-    painter.setBrush(gradient);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(6, 6, 63, 54), 8, 8);
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(18, 18, 39, 6));
-    painter.drawRect(QRectF(18, 30, 39, 6));
-    painter.drawRect(QRectF(18, 42, 24, 6));
-    return image;
-}
+// Each key and the file of the icon resources that holds its image.
+const std::pair<const char *, const char *> imageFiles[] = {
+    { SharedTextTable::IMAGE_PLACEHOLDER, "placeholder.png" },
+    { SharedTextTable::IMAGE_WIZARD_BANNER, "wizard-banner.png" },
+    { SharedTextTable::IMAGE_NEW_WIZARD, "new-wizard.png" },
+    { SharedTextTable::IMAGE_RATINGS[0], "rating-0.png" },
+    { SharedTextTable::IMAGE_RATINGS[1], "rating-1.png" },
+    { SharedTextTable::IMAGE_RATINGS[2], "rating-2.png" },
+    { SharedTextTable::IMAGE_RATINGS[3], "rating-3.png" },
+    { SharedTextTable::IMAGE_RATINGS[4], "rating-4.png" },
+    { SharedTextTable::IMAGE_RATINGS[5], "rating-5.png" },
+    { SharedTextTable::IMAGE_PREVIOUS, "previous.png" },
+    { SharedTextTable::IMAGE_NEXT, "next.png" },
+    { SharedTextTable::IMAGE_CLOSE, "close.png" },
+    { SharedTextTable::IMAGE_VIEW_TREE, "view-tree.png" },
+    { SharedTextTable::IMAGE_VIEW_LIST, "view-list.png" },
+    { SharedTextTable::IMAGE_VIEW_DETAILS, "view-details.png" },
+    { SharedTextTable::IMAGE_EDITOR_ENTRY, "editor-entry.png" },
+    { SharedTextTable::IMAGE_EDITOR_RECORD, "editor-record.png" },
+    { SharedTextTable::IMAGE_NODE_ENTRY, "node-entry.png" },
+    { SharedTextTable::IMAGE_NODE_A, "node-a.png" },
+    { SharedTextTable::IMAGE_NODE_B, "node-b.png" },
+    { SharedTextTable::IMAGE_NODE_C, "node-c.png" },
+    { SharedTextTable::IMAGE_NODE_D, "node-d.png" },
+    { SharedTextTable::IMAGE_NODE_E, "node-e.png" },
+    { SharedTextTable::IMAGE_NODE_F, "node-f.png" },
+    { SharedTextTable::IMAGE_NODE_LOOKUP, "node-lookup.png" },
+    { SharedTextTable::IMAGE_NODE_MEASURE, "node-measure.png" },
+    { SharedTextTable::IMAGE_NODE_DATE, "node-date.png" },
+    { SharedTextTable::IMAGE_PICTURE, "picture.png" },
+    { SharedTextTable::IMAGE_NOTE, "note.png" },
+    { SharedTextTable::IMAGE_LINK, "link.png" },
+};
 
 ImageRegistry &registry()
 {
     static ImageRegistry shared;
     static const bool filled = [] {
-        shared.put(QLatin1String(SharedTextTable::IMAGE_PLACEHOLDER), placeholderImage);
-        shared.put(QLatin1String(SharedTextTable::IMAGE_WIZARD_BANNER), wizardBannerImage);
+        for (const auto &[key, file] : imageFiles) {
+            const QString path = QStringLiteral(":/icons/") + QLatin1String(file);
+            shared.put(QLatin1String(key), [path]() { return QImage(path); });
+        }
         return true;
     }();
     Q_UNUSED(filled);
