@@ -182,16 +182,67 @@ const std::vector<const char *> STATEMENTS = {
     "image_id INTEGER REFERENCES image_record (id), position INTEGER)",
 };
 
+// One index on the owner column of every child table, so that listing, loading
+// and deleting the children of one record (and the foreign-key checks of a
+// delete) do not scan the whole table.
+const std::vector<const char *> OWNER_INDEXES = {
+    "CREATE INDEX IF NOT EXISTS lookup_group_member_number ON lookup_group_member (number)",
+    "CREATE INDEX IF NOT EXISTS item_list_entry_b_number ON item_list_entry_b (number)",
+    "CREATE INDEX IF NOT EXISTS item_list_entry_a_number ON item_list_entry_a (number)",
+    "CREATE INDEX IF NOT EXISTS record_link_parent_id ON record_link (parent_id)",
+    "CREATE INDEX IF NOT EXISTS captioned_image_record_parent_id ON captioned_image_record "
+    "(parent_id)",
+    "CREATE INDEX IF NOT EXISTS composite_link_item_parent_id ON composite_link_item (parent_id)",
+    "CREATE INDEX IF NOT EXISTS composite_measure_item_parent_id ON composite_measure_item "
+    "(parent_id)",
+    "CREATE INDEX IF NOT EXISTS named_group_record_parent_id ON named_group_record (parent_id)",
+    "CREATE INDEX IF NOT EXISTS named_lookup_record_parent_id ON named_lookup_record (parent_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_image_item_c_parent_id ON positioned_image_item_c "
+    "(parent_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_image_item_c_group_id ON positioned_image_item_c "
+    "(group_id)",
+    "CREATE INDEX IF NOT EXISTS dated_measure_record_first_number ON dated_measure_record "
+    "(first_number)",
+    "CREATE INDEX IF NOT EXISTS entry_dated_link_item_parent_id ON entry_dated_link_item "
+    "(parent_id)",
+    "CREATE INDEX IF NOT EXISTS entry_lookup_set_item_parent_id ON entry_lookup_set_item "
+    "(parent_id)",
+    "CREATE INDEX IF NOT EXISTS entry_labelled_date_item_parent_id ON entry_labelled_date_item "
+    "(parent_id)",
+    "CREATE INDEX IF NOT EXISTS entry_coded_span_item_parent_id ON entry_coded_span_item "
+    "(parent_id)",
+    "CREATE INDEX IF NOT EXISTS entry_lookup_link_item_parent_id ON entry_lookup_link_item "
+    "(parent_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_link_record_first_number ON positioned_link_record "
+    "(first_number)",
+    "CREATE INDEX IF NOT EXISTS keyed_text_record_number ON keyed_text_record (number)",
+    "CREATE INDEX IF NOT EXISTS entry_measure_item_parent_id ON entry_measure_item (parent_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_image_item_a_parent_id ON positioned_image_item_a "
+    "(parent_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_image_item_b_parent_id ON positioned_image_item_b "
+    "(parent_id)",
+};
+
 } // namespace
 
 const std::vector<const char *> &ConstantTextBuilder::statements()
 {
-    return STATEMENTS;
+    static const std::vector<const char *> all = [] {
+        std::vector<const char *> statements = STATEMENTS;
+        statements.insert(statements.end(), OWNER_INDEXES.begin(), OWNER_INDEXES.end());
+        return statements;
+    }();
+    return all;
+}
+
+const std::vector<const char *> &ConstantTextBuilder::ownerIndexStatements()
+{
+    return OWNER_INDEXES;
 }
 
 void ConstantTextBuilder::createSchema(ResultRowReader &connection) const
 {
-    for (const char *statement : STATEMENTS)
+    for (const char *statement : statements())
         connection.executeUpdate(QString::fromLatin1(statement));
     connection.executeUpdate(
         QStringLiteral("INSERT INTO schema_version (id, version) VALUES (1, ?)"),

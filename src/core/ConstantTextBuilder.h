@@ -15,14 +15,17 @@ class ConstantTextBuilder
 {
 public:
     // The release whose schema these statements create (major.minor.patch).
-    static constexpr const char *SCHEMA_VERSION = "1.0.1";
+    static constexpr const char *SCHEMA_VERSION = "1.0.2";
 
     ConstantTextBuilder() = default;
 
     // Executes every statement in order; the first failure stops it.
     void createSchema(ResultRowReader &connection) const;
 
+    // The tables, then the indexes of ownerIndexStatements().
     static const std::vector<const char *> &statements();
+    // The indexes on the child tables' owner columns, which 1.0.2 added.
+    static const std::vector<const char *> &ownerIndexStatements();
 };
 
 } // namespace quillmere

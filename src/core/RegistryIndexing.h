@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -145,10 +147,23 @@ public:
         }
     }
 
-    // The position of the first record with this id.
+    // The position of the first record with this id. The lists are loaded in id
+    // order and grow by new, higher ids, so a binary search finds it at once;
+    // a list that another order has shuffled is scanned.
     template<typename T>
     static std::optional<std::size_t> find(const std::vector<std::shared_ptr<T>> &list, int32_t id)
     {
+        const auto idOf = [](const std::shared_ptr<T> &record) {
+            return record ? record->getId().value_or(INT32_MIN) : INT32_MIN;
+        };
+        const auto candidate = std::lower_bound(
+            list.begin(), list.end(), id, [&idOf](const std::shared_ptr<T> &record, int32_t value) {
+                return idOf(record) < value;
+            });
+        // Only the first of several records with this id may be taken.
+        if (candidate != list.end() && idOf(*candidate) == id
+            && (candidate == list.begin() || idOf(*(candidate - 1)) < id))
+            return std::size_t(candidate - list.begin());
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (list[i] && list[i]->getId() == id)
                 return i;

@@ -62,16 +62,18 @@ void RegistryLoad::loadAll(ResultRowReader &connection, RecordRegistry &registry
     registry.loadCodedFlaggedLookupList(daos.CODED_FLAGGED_LOOKUP_DAO.findAll(connection));
     registry.loadFlaggedLookupFList(daos.FLAGGED_LOOKUP_F_DAO.findAll(connection));
     registry.loadTextDetailsRecordList(daos.MULTI_TEXT_RECORD_DAO.find(connection, std::nullopt));
-    registry.loadCompositeRecordList(daos.ANCHOR_CHANGE_DAO.listAll(connection, registry));
+    // One reading of the part tables for every listing.
+    StoredPartTables parts(connection);
+    registry.loadCompositeRecordList(daos.ANCHOR_CHANGE_DAO.listAll(connection, registry, parts));
     const RecordList<DetailProfileRecord> profiles
-        = daos.COMPOSITE_CHANGE_DAO.listAll(connection, registry);
+        = daos.COMPOSITE_CHANGE_DAO.listAll(connection, registry, parts);
     resolveProfileLinks(profiles);
     registry.loadDetailProfileRecordList(profiles);
     registry.loadTextProfileRecordList(
         daos.RECORD_STORE_DAO.findProfiles(connection, std::nullopt));
-    registry.loadItemListAList(daos.ILLUSTRATED_CHANGE_DAO.listAll(connection, registry));
+    registry.loadItemListAList(daos.ILLUSTRATED_CHANGE_DAO.listAll(connection, registry, parts));
     registry.loadItemListBList(daos.ITEM_LIST_B_DAO.findList(connection, std::nullopt));
-    registry.loadEntryRecordList(daos.CHILD_COLLECTION_SYNC.listAll(connection, registry));
+    registry.loadEntryRecordList(daos.CHILD_COLLECTION_SYNC.listAll(connection, registry, parts));
 
     LOG4CXX_INFO(log, "Records loaded in " << timer.elapsed() << " ms");
 }

@@ -119,6 +119,8 @@ public:
     const ConnectionProperties &connectionProperties() const { return m_properties; }
     // The native handle, for the calls Qt does not wrap. nullptr when closed.
     sqlite3 *nativeHandle() const;
+    // Tells the statement hook of a statement run on the native handle.
+    void noteNativeStatement(const QString &text) const { record(StatementEvent::Executed, text); }
 
 private:
     friend class UnitOfWork;

@@ -106,6 +106,10 @@ void SchemaVersionUpgrade::upgradeSchema(ResultRowReader &connection) const
         connection.executeUpdate(SET_FIRST_GROUP_FLAG, { 1 });
         connection.executeUpdate(SET_SECOND_GROUP_FLAG);
     }
+    if (storedNumber < FIRST_INDEXED_VERSION) {
+        for (const char *statement : ConstantTextBuilder::ownerIndexStatements())
+            connection.executeUpdate(QLatin1String(statement));
+    }
     if (storedNumber == releaseNumber)
         return;
     connection.executeUpdate(VERSION_UPDATE, { release });

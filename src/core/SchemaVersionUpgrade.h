@@ -14,18 +14,21 @@ class ResultRowReader;
 //
 // Releases before 1.0.1 lacked the text details table and the two flags of
 // lookup groups, and their list B had no built-in entry; the upgrade adds all
-// three. Everything runs in the connection's open transaction and is committed
-// together with the new version, so a failure leaves the database as it was
-// once the caller closes the connection without committing. A database of a
-// newer release is refused before anything is written.
+// three. Releases before 1.0.2 lacked the indexes on the child tables' owner
+// columns; the upgrade creates them. Everything runs in the connection's open transaction and is
+// committed together with the new version, so a failure leaves the database as it was once the
+// caller closes the connection without committing. A database of a newer release is refused before
+// anything is written.
 class SchemaVersionUpgrade
 {
 public:
     // The version this release writes; the schema's own version.
     static const char *releaseVersion();
     static constexpr const char *DELIMITER = ".";
-    // The first version whose schema needs none of the upgrade statements.
+    // The first version whose schema needs none of the 1.0.1 statements.
     static constexpr int64_t FIRST_CURRENT_VERSION = 1000001;
+    // The first version whose schema holds the owner indexes.
+    static constexpr int64_t FIRST_INDEXED_VERSION = 1000002;
     // The name of the built-in list B entry that 1.0.1 added.
     static constexpr const char *ADDED_ENTRY_NAME = "List B entry 1";
 

@@ -83,9 +83,12 @@ void StatementCacheDao::loadById(ResultRowReader &connection, ImageRecord &recor
     if (!rows.next())
         return;
     record.setName(rows.getText(1));
+    // A picture without its scaled copy loads as a missing picture.
     const auto scaled = rows.getBytes(2);
     if (!scaled)
-        throw NullValueError(QStringLiteral("The stored image has no scaled picture"));
+        LOG4CXX_WARN(logger(),
+            "Picture " << record.getId().value_or(0)
+                       << " has no scaled copy; it is loaded as a missing picture");
     record.setScaledImageData(scaled);
     record.setTimestamp(rows.getTimestamp(3));
     if (auto item = LookupItem::fromStoredId(rows.getInt(4)))

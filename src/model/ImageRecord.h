@@ -41,6 +41,8 @@ public:
     std::optional<QByteArray> getImageData() const { return m_imageData; }
     std::optional<int32_t> getId() const { return m_id; }
     std::optional<QString> getName() const { return m_name; }
+    // Absent for a stored picture whose scaled copy is missing: views show a
+    // placeholder in its place.
     std::optional<QByteArray> getScaledImageData() const { return m_scaledImageData; }
     std::optional<QDateTime> getTimestamp() const { return m_timestamp; }
     void setLookupItem(std::shared_ptr<LookupItem> lookupItem)

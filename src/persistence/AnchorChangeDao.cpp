@@ -64,8 +64,14 @@ AnchorChangeDao::RecordPtr AnchorChangeDao::load(
 RecordList<CompositeRecord> AnchorChangeDao::listAll(
     ResultRowReader &context, const RecordRegistry &lookups) const
 {
-    RecordList<CompositeRecord> records = list(context, std::nullopt);
     StoredPartTables tables(context);
+    return listAll(context, lookups, tables);
+}
+
+RecordList<CompositeRecord> AnchorChangeDao::listAll(
+    ResultRowReader &context, const RecordRegistry &lookups, StoredPartTables &tables) const
+{
+    RecordList<CompositeRecord> records = listBulk(context);
     for (const RecordPtr &record : *records) {
         for (const ReferenceSlot<CompositeRecord> &reference : references())
             reference.resolve(*record, lookups);

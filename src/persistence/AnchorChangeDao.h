@@ -37,6 +37,9 @@ public:
     // Every stored record as load gives it, reading each table once.
     RecordList<CompositeRecord> listAll(
         ResultRowReader &context, const RecordRegistry &lookups) const;
+    // As listAll, with part tables that the other start-up listings share.
+    RecordList<CompositeRecord> listAll(
+        ResultRowReader &context, const RecordRegistry &lookups, StoredPartTables &tables) const;
 
     static BoundValues insertValues(const CompositeRecord &record, ParentId);
     static BoundValues updateValues(const CompositeRecord &record, ParentId);

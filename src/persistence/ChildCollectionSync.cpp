@@ -48,12 +48,18 @@ ChildCollectionSync::RecordPtr ChildCollectionSync::load(
 RecordList<EntryRecord> ChildCollectionSync::listAll(
     ResultRowReader &context, const RecordRegistry &lookups) const
 {
-    RecordList<EntryRecord> records = list(context, std::nullopt);
+    StoredPartTables tables(context);
+    return listAll(context, lookups, tables);
+}
+
+RecordList<EntryRecord> ChildCollectionSync::listAll(
+    ResultRowReader &context, const RecordRegistry &lookups, StoredPartTables &tables) const
+{
+    RecordList<EntryRecord> records = listBulk(context);
     for (const RecordPtr &record : *records) {
         for (const ReferenceSlot<EntryRecord> &reference : references())
             reference.resolve(*record, lookups);
     }
-    StoredPartTables tables(context);
     const std::vector<ChildSlot<EntryRecord>> &lists = children();
     for (size_t index : LOAD_ORDER)
         lists.at(index).loadAll(context, tables, *records, &lookups);

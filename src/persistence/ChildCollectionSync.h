@@ -37,6 +37,9 @@ public:
     RecordPtr load(ResultRowReader &context, int32_t id, const RecordRegistry &lookups) const;
     // Every stored entry as load gives it, reading each table once.
     RecordList<EntryRecord> listAll(ResultRowReader &context, const RecordRegistry &lookups) const;
+    // As listAll, with part tables that the other start-up listings share.
+    RecordList<EntryRecord> listAll(
+        ResultRowReader &context, const RecordRegistry &lookups, StoredPartTables &tables) const;
 
     static BoundValues insertValues(const EntryRecord &record, ParentId);
     static BoundValues updateValues(const EntryRecord &record, ParentId);

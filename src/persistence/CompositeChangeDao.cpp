@@ -24,7 +24,14 @@ CompositeChangeDao::RecordPtr CompositeChangeDao::load(
 RecordList<DetailProfileRecord> CompositeChangeDao::listAll(
     ResultRowReader &context, const RecordRegistry &lookups) const
 {
-    return listFilled(context, &lookups);
+    StoredPartTables tables(context);
+    return listAll(context, lookups, tables);
+}
+
+RecordList<DetailProfileRecord> CompositeChangeDao::listAll(
+    ResultRowReader &context, const RecordRegistry &lookups, StoredPartTables &tables) const
+{
+    return listFilled(context, tables, &lookups);
 }
 
 const std::vector<ReferenceSlot<DetailProfileRecord>> &CompositeChangeDao::references()

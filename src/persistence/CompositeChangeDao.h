@@ -44,6 +44,9 @@ public:
     // Every stored profile as load gives it, reading each table once.
     RecordList<DetailProfileRecord> listAll(
         ResultRowReader &context, const RecordRegistry &lookups) const;
+    // As listAll, with part tables that the other start-up listings share.
+    RecordList<DetailProfileRecord> listAll(
+        ResultRowReader &context, const RecordRegistry &lookups, StoredPartTables &tables) const;
 
     static BoundValues insertValues(const DetailProfileRecord &record, ParentId);
     static BoundValues updateValues(const DetailProfileRecord &record, ParentId);

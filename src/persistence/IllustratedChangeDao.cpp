@@ -35,7 +35,14 @@ IllustratedChangeDao::RecordPtr IllustratedChangeDao::loadChildren(
 RecordList<ItemListA> IllustratedChangeDao::listAll(
     ResultRowReader &context, const RecordRegistry &lookups) const
 {
-    return listFilled(context, &lookups);
+    StoredPartTables tables(context);
+    return listAll(context, lookups, tables);
+}
+
+RecordList<ItemListA> IllustratedChangeDao::listAll(
+    ResultRowReader &context, const RecordRegistry &lookups, StoredPartTables &tables) const
+{
+    return listFilled(context, tables, &lookups);
 }
 
 BoundValues IllustratedChangeDao::insertValues(const ItemListA &record, ParentId)

@@ -40,6 +40,9 @@ public:
         ResultRowReader &context, int32_t id, const RecordRegistry &lookups) const;
     // Every stored list as load gives it, reading each table once.
     RecordList<ItemListA> listAll(ResultRowReader &context, const RecordRegistry &lookups) const;
+    // As listAll, with part tables that the other start-up listings share.
+    RecordList<ItemListA> listAll(
+        ResultRowReader &context, const RecordRegistry &lookups, StoredPartTables &tables) const;
 
     static BoundValues insertValues(const ItemListA &record, ParentId);
     static BoundValues updateValues(const ItemListA &record, ParentId);

@@ -68,9 +68,7 @@ const std::vector<ChildSlot<NamedGroupRecord>> &NotedParentChangeDao::children()
             [](const PositionedImageItemC &c) { return c.getId(); },
             [](const PositionedImageItemC &c) { return c.getGroupId(); },
             [](PositionedImageItemC &c, std::optional<int32_t> id) { c.setGroupId(id); },
-            [](ResultRowReader &context, ParentId group) {
-                return RecordDaoConstants::get().IMAGE_ITEM_CHANGE_DAO.listByGroup(context, group);
-            },
+            ImageItemChangeDao::GROUP_CONDITION,
         }),
     };
     return entries;

@@ -3,6 +3,7 @@
 #include "model/IEntity.h"
 #include "model/ModelCompareUtil.h"
 #include "persistence/AssignedIdLog.h"
+#include "persistence/BulkRowReader.h"
 #include "persistence/ChangeSql.h"
 #include "persistence/OwnedPartWriter.h"
 #include "persistence/StoredPartTables.h"
@@ -277,9 +278,9 @@ public:
         // no owner id field of their own).
         std::function<std::optional<int32_t>(const Child &)> ownerId = {};
         std::function<void(Child &, std::optional<int32_t>)> setOwnerId = {};
-        // Optional: how the children of one parent are listed, when not by the
-        // member's list(context, parentId).
-        std::function<RecordList<Child>(ResultRowReader &, ParentId)> list = {};
+        // Optional: the member's condition that selects the children of one parent
+        // (" WHERE owner = ? ... ORDER BY ..."), when not its OWNER_CONDITION.
+        const char *condition = nullptr;
     };
 
     template<typename Child, typename ChildDao>
@@ -305,22 +306,15 @@ public:
               };
         slot.m_load = [config](ResultRowReader &context, Record &record, ParentId parent,
                           const RecordRegistry *registry) {
-            RecordList<Child> list
-                = config.list ? config.list(context, parent) : config.dao.list(context, parent);
-            if (!list || list->empty())
-                return;
-            for (const std::shared_ptr<Child> &child : *list)
-                config.dao.fill(context, *child, registry);
-            config.setList(record, std::move(list));
+            loadOne(context, record, parent, registry, config);
         };
         // Only records with an id have children to list.
         if constexpr (requires(const Record &record) { record.getId(); }) {
-            slot.m_loadAll
-                = [config, load = slot.m_load](ResultRowReader &context, StoredPartTables &tables,
-                      const std::vector<std::shared_ptr<Record>> &records,
-                      const RecordRegistry *registry) {
-                      loadAllOf<Child>(context, tables, records, registry, config, load);
-                  };
+            slot.m_loadAll = [config](ResultRowReader &context, StoredPartTables &tables,
+                                 const std::vector<std::shared_ptr<Record>> &records,
+                                 const RecordRegistry *registry) {
+                loadAllOf<Child>(context, tables, records, registry, config);
+            };
         }
         return slot;
     }
@@ -366,60 +360,105 @@ public:
     }
 
 private:
-    // A condition that selects by the owner's id alone, ordered by id: the whole
-    // table read in id order and grouped by owner gives the same lists.
-    static bool plainOwnerCondition(std::string_view condition)
+    // The whole child table in one statement, for the children of every parent at
+    // once: the member's per-parent condition " WHERE <owner> = ?<more> ORDER BY
+    // <order>" becomes "SELECT <owner>, <columns> ... WHERE <owner> IS NOT
+    // NULL<more> ORDER BY <owner>, <order>", so that each parent's children
+    // arrive together, in the order the per-parent list gives them.
+    static std::optional<QString> allOwnersQuery(const char *select, const char *condition)
     {
-        return condition.find(" AND ") == std::string_view::npos
-            && condition.ends_with("= ? ORDER BY id");
+        const QString columns = QLatin1String(select);
+        const QString text = QLatin1String(condition);
+        static const QLatin1String SELECT("SELECT "), WHERE(" WHERE "), EQUALS(" = ?"),
+            ORDER(" ORDER BY ");
+        const qsizetype equals = text.indexOf(EQUALS);
+        const qsizetype order = text.lastIndexOf(ORDER);
+        if (!columns.startsWith(SELECT) || !text.startsWith(WHERE) || equals < 0 || order < equals)
+            return std::nullopt;
+        const QString owner = text.mid(WHERE.size(), equals - WHERE.size());
+        const QString more = text.mid(equals + EQUALS.size(), order - equals - EQUALS.size());
+        if (owner.contains(QLatin1Char(' ')) || more.contains(QLatin1Char('?')))
+            return std::nullopt;
+        return SELECT + owner + QLatin1String(", ") + columns.mid(SELECT.size()) + WHERE + owner
+            + QLatin1String(" IS NOT NULL") + more + ORDER + owner + QLatin1String(", ")
+            + text.mid(order + ORDER.size());
     }
 
-    // Children that carry their owner's id and are listed by the member's own
-    // list: the whole table is read once, ordered by id as the per-owner list
-    // orders them, filled in one pass and shared out by owner id. Other children
-    // are read owner by owner.
+    // Reads the child table once and hands each record the children stored under
+    // its id, in lists of their exact size. The children's references and parts
+    // are filled as they are read; their own children afterwards, again one
+    // statement per table.
     template<typename Child, typename ChildDao>
     static void loadAllOf(ResultRowReader &context, StoredPartTables &tables,
         const std::vector<std::shared_ptr<Record>> &records, const RecordRegistry *registry,
-        const Config<Child, ChildDao> &config,
-        const std::function<void(ResultRowReader &, Record &, ParentId, const RecordRegistry *)>
-            &loadOne)
+        const Config<Child, ChildDao> &config)
     {
-        if (config.list || !config.ownerId || !plainOwnerCondition(ChildDao::OWNER_CONDITION)) {
-            for (const std::shared_ptr<Record> &record : records)
-                loadOne(context, *record, record->getId(), registry);
+        const std::optional<QString> sql = allOwnersQuery(
+            ChildDao::SELECT_SQL, config.condition ? config.condition : ChildDao::OWNER_CONDITION);
+        if (!sql) {
+            for (const std::shared_ptr<Record> &record : records) {
+                if (record->getId())
+                    loadOne(context, *record, record->getId(), registry, config);
+            }
             return;
         }
-        RecordList<Child> all = config.dao.list(context, std::nullopt);
-        std::stable_sort(all->begin(), all->end(),
-            [](const std::shared_ptr<Child> &a, const std::shared_ptr<Child> &b) {
-                return a->getId() < b->getId();
-            });
-        std::unordered_map<int32_t, RecordList<Child>> byOwner;
-        for (const std::shared_ptr<Child> &child : *all) {
-            if (const std::optional<int32_t> owner = config.ownerId(*child)) {
-                RecordList<Child> &list = byOwner[*owner];
-                if (!list)
-                    list = makeRecordList<Child>();
-                list->push_back(child);
+        // The parents by id, walked alongside the rows, which come in owner order.
+        std::vector<std::pair<int32_t, Record *>> parents;
+        parents.reserve(records.size());
+        for (const std::shared_ptr<Record> &record : records) {
+            if (record->getId())
+                parents.emplace_back(*record->getId(), record.get());
+        }
+        std::stable_sort(parents.begin(), parents.end(),
+            [](const auto &a, const auto &b) { return a.first < b.first; });
+
+        const bool nested = !ChildDao::children().empty();
+        std::vector<std::shared_ptr<Child>> withChildren;
+        std::vector<std::shared_ptr<Child>> run;
+        Record *owner = nullptr;
+        std::optional<int32_t> ownerId;
+        auto parent = parents.begin();
+        const auto handOver = [&] {
+            if (owner && !run.empty())
+                config.setList(*owner,
+                    std::make_shared<std::vector<std::shared_ptr<Child>>>(
+                        std::make_move_iterator(run.begin()), std::make_move_iterator(run.end())));
+            run.clear();
+        };
+        BulkRowReader rows(context, *sql, {}, 1);
+        while (rows.next()) {
+            const std::optional<int32_t> id = rows.leadingInteger(0);
+            if (id != ownerId) {
+                handOver();
+                ownerId = id;
+                parent = std::lower_bound(parent, parents.end(), *id,
+                    [](const auto &entry, int32_t value) { return entry.first < value; });
+                owner = parent != parents.end() && parent->first == *id ? parent->second : nullptr;
             }
-        }
-        std::vector<std::shared_ptr<Child>> owned;
-        for (const std::shared_ptr<Record> &record : records) {
-            if (!record->getId())
+            if (!owner)
                 continue;
-            const auto found = byOwner.find(*record->getId());
-            if (found != byOwner.end())
-                owned.insert(owned.end(), found->second->begin(), found->second->end());
+            std::shared_ptr<Child> child = ChildDao::fromRow(rows.row());
+            config.dao.fillOwn(tables, *child, registry);
+            if (nested)
+                withChildren.push_back(child);
+            run.push_back(std::move(child));
         }
-        config.dao.fillAll(context, tables, owned, registry);
-        for (const std::shared_ptr<Record> &record : records) {
-            if (!record->getId())
-                continue;
-            const auto found = byOwner.find(*record->getId());
-            if (found != byOwner.end())
-                config.setList(*record, found->second);
-        }
+        handOver();
+        if (!withChildren.empty())
+            config.dao.fillChildren(context, tables, withChildren, registry);
+    }
+
+    template<typename Child, typename ChildDao>
+    static void loadOne(ResultRowReader &context, Record &record, ParentId parent,
+        const RecordRegistry *registry, const Config<Child, ChildDao> &config)
+    {
+        RecordList<Child> list = config.dao.listWhere(
+            context, config.condition ? config.condition : ChildDao::OWNER_CONDITION, parent);
+        if (!list || list->empty())
+            return;
+        for (const std::shared_ptr<Child> &child : *list)
+            config.dao.fill(context, *child, registry);
+        config.setList(record, std::move(list));
     }
 
     template<typename Child, typename ChildDao>
@@ -519,15 +558,34 @@ public:
     // are stubs carrying only their id, child collections are not read.
     RecordList<Record> list(ResultRowReader &context, std::optional<int32_t> ownerId) const
     {
+        return listWhere(context, Derived::OWNER_CONDITION, ownerId);
+    }
+
+    // As list, with another of the member's conditions for the owner.
+    RecordList<Record> listWhere(
+        ResultRowReader &context, const char *condition, std::optional<int32_t> ownerId) const
+    {
         QString sql = QString::fromLatin1(Derived::SELECT_SQL);
         BoundValues values;
         if (ownerId) {
-            sql += QLatin1String(Derived::OWNER_CONDITION);
+            sql += QLatin1String(condition);
             values.add(ownerId);
         }
         RecordList<Record> records = makeRecordList<Record>();
         for (const StoredRow &row : ChangeSql::query(context, sql, values))
             records->push_back(Derived::fromRow(row));
+        return records;
+    }
+
+    // All records as list(context, nullopt) gives them, read through the native
+    // reader (the start-up listing).
+    RecordList<Record> listBulk(ResultRowReader &context) const
+    {
+        auto records = std::make_shared<std::vector<RecordPtr>>();
+        BulkRowReader rows(context, QString::fromLatin1(Derived::SELECT_SQL));
+        while (rows.next())
+            records->push_back(Derived::fromRow(rows.row()));
+        records->shrink_to_fit();
         return records;
     }
 
@@ -563,8 +621,14 @@ public:
     RecordList<Record> listFilled(
         ResultRowReader &context, const RecordRegistry *registry = nullptr) const
     {
-        RecordList<Record> records = list(context, std::nullopt);
         StoredPartTables tables(context);
+        return listFilled(context, tables, registry);
+    }
+    // As listFilled, with part tables that several listings share.
+    RecordList<Record> listFilled(ResultRowReader &context, StoredPartTables &tables,
+        const RecordRegistry *registry = nullptr) const
+    {
+        RecordList<Record> records = listBulk(context);
         fillAll(context, tables, *records, registry);
         return records;
     }
@@ -573,16 +637,24 @@ public:
     void fillAll(ResultRowReader &context, StoredPartTables &tables,
         const std::vector<RecordPtr> &records, const RecordRegistry *registry = nullptr) const
     {
+        for (const RecordPtr &record : records)
+            fillOwn(tables, *record, registry);
+        fillChildren(context, tables, records, registry);
+    }
+    // The record's references (through the registry, when given) and its parts.
+    void fillOwn(StoredPartTables &tables, Record &record, const RecordRegistry *registry) const
+    {
         if (registry) {
-            for (const ReferenceSlot<Record> &reference : Derived::references()) {
-                for (const RecordPtr &record : records)
-                    reference.resolve(*record, *registry);
-            }
+            for (const ReferenceSlot<Record> &reference : Derived::references())
+                reference.resolve(record, *registry);
         }
-        for (const PartSlot<Record> &part : Derived::parts()) {
-            for (const RecordPtr &record : records)
-                part.fillFrom(tables, *record);
-        }
+        for (const PartSlot<Record> &part : Derived::parts())
+            part.fillFrom(tables, record);
+    }
+    // The child collections of all the records, one statement per child table.
+    void fillChildren(ResultRowReader &context, StoredPartTables &tables,
+        const std::vector<RecordPtr> &records, const RecordRegistry *registry) const
+    {
         for (const ChildSlot<Record> &child : Derived::children())
             child.loadAll(context, tables, records, registry);
     }
@@ -593,7 +665,7 @@ public:
         const RecordPtr &edited) const
     {
         AssignedIdLog::Scope scope;
-        debug(QStringLiteral("save"));
+        debug("save");
         if (stored && !edited) {
             removeUnder(context, *stored, parent);
         } else if (!stored && edited) {
@@ -606,7 +678,7 @@ public:
                 updateChanged(context, *stored, *edited, parent);
             syncChildren(context, stored.get(), *edited);
         }
-        debug(QStringLiteral("save done"));
+        debug("save done");
     }
 
     // Defaults a member may hide.
@@ -633,7 +705,7 @@ public:
 protected:
     int deleteRowUnder(ResultRowReader &context, const Record &record, ParentId parent) const
     {
-        debug(QStringLiteral("delete ") + record.toString());
+        debug("delete", &record);
         return ChangeSql::execute(
             context, QString::fromLatin1(Derived::DELETE_SQL), Derived::keyValues(record, parent));
     }
@@ -663,14 +735,14 @@ protected:
 
     int updateUnder(ResultRowReader &context, const Record &record, ParentId parent) const
     {
-        debug(QStringLiteral("update ") + record.toString());
+        debug("update", &record);
         return ChangeSql::execute(context, QString::fromLatin1(Derived::UPDATE_SQL),
             Derived::updateValues(record, parent));
     }
 
     void insertUnder(ResultRowReader &context, Record &record, ParentId parent) const
     {
-        debug(QStringLiteral("insert ") + record.toString());
+        debug("insert", &record);
         const QString sql = QString::fromLatin1(Derived::INSERT_SQL);
         const BoundValues values = Derived::insertValues(record, parent);
         if constexpr (Derived::GENERATED_KEY) {
@@ -697,11 +769,17 @@ private:
             later();
     }
 
-    static void debug(const QString &text)
+    // The record's text form is long and costly: it is built only when debug
+    // logging is on.
+    static void debug(const char *what, const Record *record = nullptr)
     {
         static const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger(Derived::LOGGER_NAME);
-        if (logger->isDebugEnabled())
-            LOG4CXX_DEBUG(logger, text.toStdString());
+        if (!logger->isDebugEnabled())
+            return;
+        if (record)
+            LOG4CXX_DEBUG(logger, what << ' ' << record->toString().toStdString());
+        else
+            LOG4CXX_DEBUG(logger, what);
     }
 };
 

@@ -1,11 +1,22 @@
 #include "persistence/StoredPartTables.h"
 
-#include "core/ResultRowReader.h"
 #include "model/ImageRecord.h"
 #include "model/LookupItem.h"
+#include "persistence/BulkRowReader.h"
 #include "platform/base/Errors.h"
+#include "platform/base/Logger.h"
 
 namespace quillmere {
+
+namespace {
+
+const log4cxx::LoggerPtr &log()
+{
+    static const auto logger = platform::logger("quillmere.persistence.StoredPartTables");
+    return logger;
+}
+
+} // namespace
 
 StoredPartTables::StoredPartTables(ResultRowReader &context)
     : m_context(context)
@@ -13,20 +24,32 @@ StoredPartTables::StoredPartTables(ResultRowReader &context)
 
 void StoredPartTables::readNames()
 {
-    ResultSet rows = m_context.executeQuery(QStringLiteral("SELECT id, name FROM lookup_item"));
-    while (rows.next())
-        m_names.emplace(rows.getInt(1), rows.getText(2));
+    BulkRowReader rows(m_context, QStringLiteral("SELECT id, name FROM lookup_item"));
+    while (rows.next()) {
+        if (const std::optional<int32_t> id = rows.row().integer(0))
+            m_names.emplace(*id, rows.row().text(1));
+    }
     m_namesRead = true;
 }
 
 void StoredPartTables::readImages()
 {
-    ResultSet rows = m_context.executeQuery(
+    BulkRowReader rows(m_context,
         QStringLiteral("SELECT id, name, scaled_image_data, timestamp, lookup_item_id "
                        "FROM image_record"));
     while (rows.next()) {
-        m_images.emplace(rows.getInt(1),
-            ImageRow { rows.getText(2), rows.getBytes(3), rows.getTimestamp(4), rows.getInt(5) });
+        const StoredRow &row = rows.row();
+        const std::optional<int32_t> id = row.integer(0);
+        if (!id)
+            continue;
+        ImageRow image { row.text(1), row.bytes(2), std::nullopt, row.integer(4) };
+        // As the single-record read gives it: in local time.
+        if (const std::optional<QDateTime> stamp = row.dateTime(3))
+            image.timestamp = stamp->toLocalTime();
+        if (!image.scaledImageData)
+            LOG4CXX_WARN(log(),
+                "Picture " << *id << " has no scaled copy; it is loaded as a missing picture");
+        m_images.emplace(*id, std::move(image));
     }
     m_imagesRead = true;
 }
@@ -51,9 +74,6 @@ void StoredPartTables::fill(ImageRecord &part)
     if (found != m_images.end()) {
         const ImageRow &row = found->second;
         part.setName(row.name);
-        if (!row.scaledImageData)
-            throw platform::NullValueError(
-                QStringLiteral("The stored image has no scaled picture"));
         part.setScaledImageData(row.scaledImageData);
         part.setTimestamp(row.timestamp);
         if (std::shared_ptr<LookupItem> note = LookupItem::fromStoredId(row.lookupItemId))

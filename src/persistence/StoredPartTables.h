@@ -15,18 +15,18 @@ class LookupItem;
 class ResultRowReader;
 
 // The part tables, each read in one pass on first use, for filling the part stubs
-// of many listed records at once: the name of every lookup item and the row of
-// every image (with its scaled copy, without the full picture bytes), by id.
-// A stub is filled exactly as the per-record reads of OwnedPartWriter::fill do.
-// Lives for one listing; it keeps what it read, so later writes are not seen.
+// of many listed records at once (all the start-up listings share one): the name of every lookup
+// item and the row of every image (with its scaled copy, without the full picture bytes), by id. A
+// stub is filled exactly as the per-record reads of OwnedPartWriter::fill do. Lives for one
+// listing; it keeps what it read, so later writes are not seen.
 class StoredPartTables
 {
 public:
     explicit StoredPartTables(ResultRowReader &context);
 
     void fill(LookupItem &part);
-    // Also fills the image's own note. NullValueError when the stored image has
-    // no scaled copy.
+    // Also fills the image's own note. A stored image without its scaled copy is
+    // a missing picture: it is filled without one (logged once, when read).
     void fill(ImageRecord &part);
 
 private:

@@ -2,13 +2,34 @@
 
 #include "platform/base/Errors.h"
 
-#include <QTimeZone>
+#include <sqlite3.h>
 
 namespace quillmere {
 
 StoredRow::StoredRow(QVariantList values)
     : m_values(std::move(values))
 { }
+
+StoredRow::StoredRow(sqlite3_stmt *statement, int firstColumn)
+    : m_statement(statement)
+    , m_firstColumn(firstColumn)
+    , m_nativeColumns(sqlite3_column_count(statement) - firstColumn)
+{ }
+
+int StoredRow::nativeColumn(int column) const
+{
+    if (column < 0 || column >= m_nativeColumns)
+        throw std::out_of_range("result column out of range");
+    return column + m_firstColumn;
+}
+
+std::optional<int64_t> StoredRow::nativeInteger(int column) const
+{
+    const int native = nativeColumn(column);
+    if (sqlite3_column_type(m_statement, native) == SQLITE_NULL)
+        return std::nullopt;
+    return sqlite3_column_int64(m_statement, native);
+}
 
 const QVariant &StoredRow::at(int column) const
 {
@@ -19,12 +40,18 @@ const QVariant &StoredRow::at(int column) const
 
 bool StoredRow::isNull(int column) const
 {
+    if (m_statement)
+        return sqlite3_column_type(m_statement, nativeColumn(column)) == SQLITE_NULL;
     const QVariant &value = at(column);
     return !value.isValid() || value.isNull();
 }
 
 std::optional<int32_t> StoredRow::integer(int column) const
 {
+    if (m_statement) {
+        const std::optional<int64_t> value = nativeInteger(column);
+        return value ? std::optional<int32_t>(int32_t(*value)) : std::nullopt;
+    }
     if (isNull(column))
         return std::nullopt;
     return int32_t(at(column).toLongLong());
@@ -40,6 +67,10 @@ std::optional<int32_t> StoredRow::positiveId(int column) const
 
 std::optional<int16_t> StoredRow::smallInteger(int column) const
 {
+    if (m_statement) {
+        const std::optional<int64_t> value = nativeInteger(column);
+        return value ? std::optional<int16_t>(int16_t(*value)) : std::nullopt;
+    }
     if (isNull(column))
         return std::nullopt;
     return int16_t(at(column).toInt());
@@ -47,6 +78,10 @@ std::optional<int16_t> StoredRow::smallInteger(int column) const
 
 std::optional<bool> StoredRow::boolean(int column) const
 {
+    if (m_statement) {
+        const std::optional<int64_t> value = nativeInteger(column);
+        return value ? std::optional<bool>(*value != 0) : std::nullopt;
+    }
     if (isNull(column))
         return std::nullopt;
     return at(column).toLongLong() != 0;
@@ -56,6 +91,8 @@ std::optional<double> StoredRow::real(int column) const
 {
     if (isNull(column))
         return std::nullopt;
+    if (m_statement)
+        return sqlite3_column_double(m_statement, nativeColumn(column));
     return at(column).toDouble();
 }
 
@@ -63,6 +100,8 @@ std::optional<float> StoredRow::singleReal(int column) const
 {
     if (isNull(column))
         return std::nullopt;
+    if (m_statement)
+        return float(sqlite3_column_double(m_statement, nativeColumn(column)));
     return float(at(column).toDouble());
 }
 
@@ -70,20 +109,37 @@ std::optional<QString> StoredRow::text(int column) const
 {
     if (isNull(column))
         return std::nullopt;
+    if (m_statement) {
+        const int native = nativeColumn(column);
+        const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, native));
+        return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, native));
+    }
     return at(column).toString();
 }
 
 std::optional<QDateTime> StoredRow::dateTime(int column) const
 {
+    // Qt::UTC keeps the value in the QDateTime itself; a QTimeZone would give
+    // every date a heap block of its own.
+    if (m_statement) {
+        const std::optional<int64_t> millis = nativeInteger(column);
+        return millis ? std::optional<QDateTime>(QDateTime::fromMSecsSinceEpoch(*millis, Qt::UTC))
+                      : std::nullopt;
+    }
     if (isNull(column))
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(at(column).toLongLong(), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(at(column).toLongLong(), Qt::UTC);
 }
 
 std::optional<QByteArray> StoredRow::bytes(int column) const
 {
     if (isNull(column))
         return std::nullopt;
+    if (m_statement) {
+        const int native = nativeColumn(column);
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, native));
+        return QByteArray(data, sqlite3_column_bytes(m_statement, native));
+    }
     return at(column).toByteArray();
 }
 

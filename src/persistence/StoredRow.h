@@ -9,16 +9,25 @@
 #include <cstdint>
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace quillmere {
 
 // One result row of a change-persistence query, read column by column (0-based)
 // into the optional values the records hold. SQL NULL reads as absent.
+//
+// A row holds either the values Qt SQL read, or is a view of the current row of
+// a native statement (BulkRowReader), read in place without a QVariant. A
+// member's fromRow reads both alike, so its columns are declared once.
 class StoredRow
 {
 public:
     explicit StoredRow(QVariantList values);
+    // The current row of `statement`, its columns counted from `firstColumn`;
+    // valid while the statement stays on that row.
+    StoredRow(sqlite3_stmt *statement, int firstColumn);
 
-    int columnCount() const { return int(m_values.size()); }
+    int columnCount() const { return m_statement ? m_nativeColumns : int(m_values.size()); }
     bool isNull(int column) const;
 
     std::optional<int32_t> integer(int column) const;
@@ -35,8 +44,14 @@ public:
 
 private:
     const QVariant &at(int column) const;
+    // The native statement's column of `column`; std::out_of_range beyond the row.
+    int nativeColumn(int column) const;
+    std::optional<int64_t> nativeInteger(int column) const;
 
     QVariantList m_values;
+    sqlite3_stmt *m_statement = nullptr;
+    int m_firstColumn = 0;
+    int m_nativeColumns = 0;
 };
 
 // The values a change-persistence statement binds, one per placeholder, in order.

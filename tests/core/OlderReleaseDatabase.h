@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/ConstantTextBuilder.h"
 #include "core/DataAccessHandle.h"
 #include "core/NewDatabase.h"
 #include "core/ResultRowReader.h"
+#include "core/SchemaVersionUpgrade.h"
 
 #include <QString>
 
@@ -11,9 +13,23 @@ namespace quillmere::test {
 // Turns a database of this release into one of release 1.0.0: without the
 // text details table, the two flags of lookup groups and the built-in list B
 // entry (its key counter reset too, so that the upgrade hands out the same id
-// as a new database), and with that version recorded.
+// as a new database), without the owner indexes of 1.0.2, and with that version
+// recorded. A later version keeps what that version added.
 inline void makeOlderRelease(ResultRowReader &connection, const QString &version = "1.0.0")
 {
+    const int64_t number = SchemaVersionUpgrade::versionNumber(version);
+    if (number < SchemaVersionUpgrade::FIRST_INDEXED_VERSION) {
+        for (const char *statement : ConstantTextBuilder::ownerIndexStatements()) {
+            const QString name = QString::fromLatin1(statement).section(QLatin1Char(' '), 5, 5);
+            connection.executeText(QStringLiteral("DROP INDEX ") + name);
+        }
+    }
+    if (number >= SchemaVersionUpgrade::FIRST_CURRENT_VERSION) {
+        connection.executeUpdate(
+            QStringLiteral("UPDATE schema_version SET version = ? WHERE id = 1"), { version });
+        connection.commit();
+        return;
+    }
     connection.executeText(QStringLiteral("DROP TABLE text_details_record"));
     connection.executeText(QStringLiteral("ALTER TABLE lookup_group DROP COLUMN second_flag"));
     connection.executeText(QStringLiteral("ALTER TABLE lookup_group DROP COLUMN first_flag"));

@@ -66,7 +66,10 @@ TEST(SchemaTest, aNewDatabaseHoldsTheSchemaTheVersionAndTheBuiltInRows)
             << table;
     EXPECT_EQ(count(*connection,
                   QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' "
-                                 "AND name NOT LIKE 'sqlite_%'")),
+                                 "AND name NOT LIKE 'sqlite_%'"))
+            + count(*connection,
+                QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'index' "
+                               "AND sql IS NOT NULL")),
         int(schema.size()));
     auto version = connection->executeQuery(QStringLiteral("SELECT version FROM schema_version"));
     ASSERT_TRUE(version.next());

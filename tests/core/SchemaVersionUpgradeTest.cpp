@@ -1,4 +1,5 @@
 #include "core/SchemaVersionUpgrade.h"
+#include "core/ConstantTextBuilder.h"
 #include "core/DataAccessHandle.h"
 #include "core/NewDatabase.h"
 #include "core/OlderReleaseDatabase.h"
@@ -42,7 +43,9 @@ QString shapeAndRows(ResultRowReader &connection)
     }
     for (const char *query :
         { "SELECT * FROM lookup_group ORDER BY id", "SELECT * FROM flagged_lookup_b ORDER BY id",
-            "SELECT name, seq FROM sqlite_sequence ORDER BY name" }) {
+            "SELECT name, seq FROM sqlite_sequence ORDER BY name",
+            "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL "
+            "ORDER BY name" }) {
         auto rows = connection.executeQuery(QLatin1String(query));
         while (rows.next()) {
             for (int c = 1; c <= rows.columnCount(); ++c)
@@ -122,16 +125,20 @@ TEST(SchemaVersionUpgradeTest, whatRunsDependsOnTheStoredVersion)
     struct Case
     {
         const char *stored;
-        bool upgraded;
+        bool upgraded; // what 1.0.1 added
+        bool indexed; // the owner indexes of 1.0.2
         bool versionWritten;
     };
     const Case cases[] = {
-        { "0.9.12", true, true },
-        { "1.0.0", true, true },
-        { "1.0.0.99", true, true },
-        { "1.0.1", false, false },
-        { "1.0.1.5", false, false },
+        { "0.9.12", true, true, true },
+        { "1.0.0", true, true, true },
+        { "1.0.0.99", true, true, true },
+        { "1.0.1", false, true, true },
+        { "1.0.1.5", false, true, true },
+        { "1.0.2", false, false, false },
+        { "1.0.2.7", false, false, false },
     };
+    const int indexes = int(ConstantTextBuilder::ownerIndexStatements().size());
     for (const Case &c : cases) {
         TestDatabase db;
         test::createOlderRelease(db.location(), db.properties(), QLatin1String(c.stored));
@@ -140,7 +147,8 @@ TEST(SchemaVersionUpgradeTest, whatRunsDependsOnTheStoredVersion)
         db.record(*connection);
         SchemaVersionUpgrade().upgradeSchema(*connection);
         const QStringList statements = db.dataStatements();
-        EXPECT_EQ(statements.size(), 1 + (c.upgraded ? 6 : 0) + (c.versionWritten ? 1 : 0))
+        EXPECT_EQ(statements.size(),
+            1 + (c.upgraded ? 6 : 0) + (c.indexed ? indexes : 0) + (c.versionWritten ? 1 : 0))
             << c.stored;
         EXPECT_EQ(db.executed.count(QStringLiteral("COMMIT")), c.versionWritten ? 1 : 0)
             << c.stored;
@@ -158,7 +166,7 @@ TEST(SchemaVersionUpgradeTest, aNewerOrUnreadableVersionIsRefusedWithoutWriting)
         const char *error;
     };
     const Case cases[] = {
-        { "1.0.2", "newer" },
+        { "1.0.3", "newer" },
         { "2.0.0", "newer" },
         { "1.0", "malformed" },
         { "1.0.x", "malformed" },
