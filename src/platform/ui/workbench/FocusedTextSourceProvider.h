@@ -13,6 +13,10 @@ namespace quillmere::platform {
 // Publishes the state of the focused text field and the clipboard, so that cut,
 // copy, paste, delete, undo and redo are enabled exactly when they can act.
 // Text fields are QLineEdit, QTextEdit, QPlainTextEdit and editable combo boxes.
+//
+// This is the one provider of the edit state. The form editors' own edit-state
+// provider is built on this one (its names and variables over the same state),
+// never registered beside it: two providers would both drive cut, copy and paste.
 class FocusedTextSourceProvider : public AbstractSourceProvider
 {
     Q_OBJECT

@@ -38,6 +38,11 @@ void PartSite::setSelectionProvider(ISelectionProvider *provider)
         getWorkbenchWindow()->getSelectionService().setActivePart(m_part, provider);
 }
 
+bool PartSite::executeCommand(const QString &commandId, const QHash<QString, QString> &parameters)
+{
+    return getWorkbenchWindow()->executeCommand(commandId, parameters);
+}
+
 void PartSite::registerContextMenu(const QString &menuId, QWidget *control)
 {
     if (!control)

@@ -2,7 +2,9 @@
 
 #include "platform/ui/workbench/CommandService.h"
 #include "platform/ui/workbench/ListenerList.h"
+#include "platform/ui/workbench/SelectionProviderPointer.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -39,9 +41,10 @@ public:
     WorkbenchPart *getPart() const { return m_part; }
 
     // The provider whose selection becomes the window's while the part is active.
-    // It must outlive the part's open time or be replaced (null clears it).
+    // The site does not own it: a provider destroyed before the part (a viewer
+    // that went with its control) reads as none. Null clears it.
     void setSelectionProvider(ISelectionProvider *provider);
-    ISelectionProvider *getSelectionProvider() const { return m_selectionProvider; }
+    ISelectionProvider *getSelectionProvider() const { return m_selectionProvider.get(); }
 
     // Gives control a context menu filled from the contribution table at
     // "popup:<menuId>"; the menu's commands see the provider's selection as the
@@ -59,6 +62,10 @@ public:
     // Withdraws the part's handlers; the page calls it when the part closes.
     void deactivate() { m_handlerActivations.clear(); }
 
+    // Runs a command in the window with the part's current context, as its
+    // menu entries do; false when nothing ran.
+    bool executeCommand(const QString &commandId, const QHash<QString, QString> &parameters = {});
+
     StatusLine *getStatusLine() const;
     SourceProviderService *getSourceProviderService() const;
 
@@ -66,7 +73,7 @@ private:
     QString m_id;
     WorkbenchPage *m_page;
     WorkbenchPart *m_part;
-    ISelectionProvider *m_selectionProvider = nullptr;
+    SelectionProviderPointer m_selectionProvider;
     std::vector<ListenerRegistration> m_handlerActivations;
 };
 

@@ -21,7 +21,7 @@ ListenerRegistration SelectionService::addSelectionListener(SelectionListener li
 
 void SelectionService::setActivePart(WorkbenchPart *part, ISelectionProvider *provider)
 {
-    if (part == m_activePart && provider == m_provider)
+    if (part == m_activePart && provider == m_provider.get())
         return;
     m_providerRegistration.reset();
     m_activePart = part;
@@ -39,7 +39,7 @@ void SelectionService::partClosed(WorkbenchPart *part)
         return;
     m_providerRegistration.reset();
     m_activePart = nullptr;
-    m_provider = nullptr;
+    m_provider = {};
 }
 
 void SelectionService::fire(const SelectionPtr &selection)

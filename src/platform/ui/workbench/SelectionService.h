@@ -2,6 +2,7 @@
 
 #include "platform/ui/workbench/ISelection.h"
 #include "platform/ui/workbench/ListenerList.h"
+#include "platform/ui/workbench/SelectionProviderPointer.h"
 #include "platform/ui/workbench/WorkbenchPart.h"
 
 #include <QPointer>
@@ -43,7 +44,7 @@ private:
     void fire(const SelectionPtr &selection);
 
     QPointer<WorkbenchPart> m_activePart;
-    ISelectionProvider *m_provider = nullptr;
+    SelectionProviderPointer m_provider;
     ListenerRegistration m_providerRegistration;
     ListenerList<WorkbenchPart *, SelectionPtr> m_listeners;
 };

@@ -58,9 +58,10 @@ struct WorkbenchPage::EditorEntry
     QPointer<QWidget> container;
 };
 
+// The window owns its page through a unique_ptr, so the page has no Qt parent:
+// it is destroyed once, while the window's services still exist.
 WorkbenchPage::WorkbenchPage(WorkbenchWindow *window)
-    : QObject(window)
-    , m_window(window)
+    : m_window(window)
     , m_editorArea(new EditorArea(window))
 {
     connect(m_editorArea, &EditorArea::closeRequested, this, [this](QWidget *container) {

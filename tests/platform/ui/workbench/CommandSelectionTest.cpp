@@ -89,6 +89,24 @@ TEST_F(CommandSelectionTest, selectingInTheActiveViewUpdatesTheServiceAndItsList
     EXPECT_EQ(heard, QStringList({ "A:", "A:one", "B:two" }));
 }
 
+TEST_F(CommandSelectionTest, aProviderDestroyedBeforeItsPartLeavesNothingDangling)
+{
+    startWorkbench();
+    page()->activate(view(VIEW_A));
+    auto provider = std::make_unique<SimpleSelectionProvider>();
+    view(VIEW_A)->getSite()->setSelectionProvider(provider.get());
+    provider->setSelection(std::make_shared<StructuredSelection>(std::make_shared<Element>("x")));
+    EXPECT_EQ(firstKey(window()->getSelectionService().getSelection()), "x");
+
+    // As a viewer goes with its control while the part stays open.
+    provider.reset();
+    EXPECT_EQ(view(VIEW_A)->getSite()->getSelectionProvider(), nullptr);
+    EXPECT_EQ(window()->getSelectionService().getSelection(), nullptr);
+    page()->activate(view(VIEW_B));
+    page()->activate(view(VIEW_A));
+    EXPECT_EQ(window()->getSelectionService().getSelection(), nullptr);
+}
+
 TEST_F(CommandSelectionTest, theFocusedPartBecomesActive)
 {
     startWorkbench();
