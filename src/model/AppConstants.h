@@ -24,6 +24,92 @@ public:
         return QCoreApplication::translate(TRANSLATION_CONTEXT, text);
     }
 
+    // Commands of the record, text and database handlers and of the name entry.
+    static constexpr const char *COMMAND_DELETE_RECORD
+        = "com.brantisle.quillmere.commands.deleteRecord";
+    static constexpr const char *COMMAND_CHECK_UPDATE
+        = "com.brantisle.quillmere.commands.checkUpdate";
+    static constexpr const char *COMMAND_BACKUP_DATABASE
+        = "com.brantisle.quillmere.commands.backupDatabase";
+    static constexpr const char *COMMAND_DATABASE_TASK
+        = "com.brantisle.quillmere.commands.databaseTask";
+    static constexpr const char *COMMAND_NAME_ENTRY = "com.brantisle.quillmere.commands.nameEntry";
+
+    static constexpr const char *DELETE_RECORD_TITLE = QT_TRANSLATE_NOOP("AppConstants", "Delete");
+    static constexpr const char *DELETE_RECORD_QUESTION
+        = QT_TRANSLATE_NOOP("AppConstants", "Delete \"%1\" with everything it holds?");
+    static constexpr const char *DELETE_RECORD_REFERENCED = QT_TRANSLATE_NOOP("AppConstants",
+        "\"%1\" cannot be deleted because other records still refer to it. Remove those "
+        "references first.");
+    static constexpr const char *DELETE_RECORD_FAILED
+        = QT_TRANSLATE_NOOP("AppConstants", "\"%1\" could not be deleted:\n%2");
+
+    // The edit-state source provider publishes whether the focused text field
+    // holds text under this name and takes it through a setTextPresent(bool) slot.
+    static constexpr const char *EDIT_STATE_TEXT_PRESENT = "quillmere.editState.textPresent";
+
+    // The update check: both addresses are preferences of the activator's
+    // store; the published version is the first line of the update address.
+    static constexpr const char *PREF_UPDATE_ADDRESS = "updateAddress";
+    static constexpr const char *PREF_DOWNLOAD_ADDRESS = "downloadAddress";
+    static constexpr const char *UPDATE_ADDRESS_DEFAULT
+        = "https://quillmere.example.org/release/version.txt";
+    static constexpr const char *DOWNLOAD_ADDRESS_DEFAULT
+        = "https://quillmere.example.org/release/";
+    static constexpr int UPDATE_TIMEOUT_MS = 10000;
+    static constexpr const char *UPDATE_TITLE
+        = QT_TRANSLATE_NOOP("AppConstants", "Check for Updates");
+    static constexpr const char *UPDATE_CURRENT
+        = QT_TRANSLATE_NOOP("AppConstants", "Version %1 is the newest version.");
+    static constexpr const char *UPDATE_AVAILABLE
+        = QT_TRANSLATE_NOOP("AppConstants", "Version %1 is available. Open the download page?");
+    static constexpr const char *UPDATE_FAILED = QT_TRANSLATE_NOOP("AppConstants",
+        "The newest version could not be found out. Check the connection to the internet "
+        "and the update address.");
+    static constexpr const char *UPDATE_BAD_DOWNLOAD_ADDRESS = QT_TRANSLATE_NOOP(
+        "AppConstants", "The download address \"%1\" is not a web address (http or https).");
+    static constexpr const char *UPDATE_OPEN_FAILED
+        = QT_TRANSLATE_NOOP("AppConstants", "No browser could open %1.");
+
+    // The backup of the database.
+    static constexpr const char *BACKUP_TITLE
+        = QT_TRANSLATE_NOOP("AppConstants", "Back Up Database");
+    static constexpr const char *BACKUP_MESSAGE = QT_TRANSLATE_NOOP(
+        "AppConstants", "Choose the folder that receives the copy of the database.");
+    static constexpr const char *BACKUP_TASK
+        = QT_TRANSLATE_NOOP("AppConstants", "Backing up the database");
+    static constexpr const char *BACKUP_DONE
+        = QT_TRANSLATE_NOOP("AppConstants", "The database was copied to %1.");
+    static constexpr const char *BACKUP_FAILED
+        = QT_TRANSLATE_NOOP("AppConstants", "The database could not be backed up.");
+
+    // The maintenance of the database: it optimises SQLite's statistics.
+    static constexpr const char *DATABASE_TASK_TITLE
+        = QT_TRANSLATE_NOOP("AppConstants", "Maintain Database");
+    static constexpr const char *DATABASE_TASK_QUESTION
+        = QT_TRANSLATE_NOOP("AppConstants", "Optimise the database now? This may take a moment.");
+    static constexpr const char *DATABASE_TASK_NAME
+        = QT_TRANSLATE_NOOP("AppConstants", "Maintaining the database");
+    static constexpr const char *DATABASE_TASK_DONE
+        = QT_TRANSLATE_NOOP("AppConstants", "The database was optimised.");
+    static constexpr const char *DATABASE_TASK_FAILED
+        = QT_TRANSLATE_NOOP("AppConstants", "The database could not be optimised.");
+
+    // The name entry: the name of the database to work with.
+    static constexpr int NAME_ENTRY_MAX_LENGTH = 30;
+    static constexpr const char *NAME_ENTRY_TITLE = QT_TRANSLATE_NOOP("AppConstants", "Database");
+    static constexpr const char *NAME_ENTRY_MESSAGE = QT_TRANSLATE_NOOP("AppConstants",
+        "Enter the name of the database to open. A new name creates a new database.");
+    static constexpr const char *NAME_ENTRY_LABEL = QT_TRANSLATE_NOOP("AppConstants", "Name:");
+    static constexpr const char *NAME_ENTRY_LENGTH_ERROR
+        = QT_TRANSLATE_NOOP("AppConstants", "The name must have 1 to 30 characters.");
+    static constexpr const char *NAME_ENTRY_CHARACTER_ERROR = QT_TRANSLATE_NOOP("AppConstants",
+        "The name may contain only letters A to Z and a to z, digits and the hyphen (-).");
+    static constexpr const char *NAME_ENTRY_SWITCH_FAILED
+        = QT_TRANSLATE_NOOP("AppConstants", "The database \"%1\" could not be opened:\n%2");
+    // The picture beside the entry: "<data directory>/<current name>" + this suffix.
+    static constexpr const char *NAME_ENTRY_IMAGE_SUFFIX = ".png";
+
     // A child-list page announces a change of one record's child list on this
     // prefix followed by "<ClassName>/<id>"; the properties say which list
     // changed and whether it was replaced as a whole.
