@@ -54,11 +54,12 @@ protected:
     }
 
     // The number of rows of every table of the database.
-    std::map<QString, int> rowCounts()
+    std::map<QString, int> rowCounts() { return rowCounts(connection()); }
+    static std::map<QString, int> rowCounts(ResultRowReader &connection)
     {
         QStringList tables;
         {
-            auto rows = connection().executeQuery(
+            auto rows = connection.executeQuery(
                 QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT "
                                "LIKE 'sqlite_%'"));
             while (rows.next())
@@ -66,8 +67,8 @@ protected:
         }
         std::map<QString, int> counts;
         for (const QString &table : tables) {
-            auto rows = connection().executeQuery(
-                QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
+            auto rows
+                = connection.executeQuery(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
             rows.next();
             counts[table] = rows.getInt(1);
         }
