@@ -34,6 +34,9 @@ public:
     static constexpr const char *COMMAND_DATABASE_TASK
         = "com.brantisle.quillmere.commands.databaseTask";
     static constexpr const char *COMMAND_NAME_ENTRY = "com.brantisle.quillmere.commands.nameEntry";
+    // The label that heads the database commands on the tool bar; it does nothing.
+    static constexpr const char *COMMAND_DATABASE_HEADING
+        = "com.brantisle.quillmere.commands.databaseHeading";
 
     static constexpr const char *DELETE_RECORD_TITLE = QT_TRANSLATE_NOOP("AppConstants", "Delete");
     static constexpr const char *DELETE_RECORD_QUESTION

@@ -11,10 +11,17 @@
 #include "platform/ui/workbench/ViewPart.h"
 #include "platform/ui/workbench/Workbench.h"
 #include "workbench/AppPerspectiveFactory.h"
+#include "workbench/BackupDatabaseHandler.h"
 #include "workbench/CloseWindowHandler.h"
+#include "workbench/DatabaseTaskHandler.h"
+#include "workbench/DeleteRecordHandler.h"
+#include "workbench/DeleteTextHandler.h"
 #include "workbench/EditSelectionHandler.h"
+#include "workbench/EmptyHandler.h"
 #include "workbench/FolderPerspectiveFactory.h"
+#include "workbench/NameEntryHandler.h"
 #include "workbench/OpenHelpResourceHandler.h"
+#include "workbench/UpdateCheckHandler.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -98,16 +105,31 @@ std::vector<platform::CommandDefinition> commands()
         { id(AppConstants::COMMAND_EDIT_SELECTION), tr("Open"), {} },
         { id(AppConstants::COMMAND_OPEN_HELP), tr("Help Contents"), {} },
         { id(AppConstants::COMMAND_CLOSE_WINDOW), tr("Close Window"), {} },
+        { id(AppConstants::COMMAND_DELETE_RECORD), tr("Delete Record"), {} },
+        { id(AppConstants::COMMAND_CHECK_UPDATE), tr("Check for Updates"), {} },
+        { id(AppConstants::COMMAND_BACKUP_DATABASE), tr("Back Up Database"), {} },
+        { id(AppConstants::COMMAND_DATABASE_TASK), tr("Maintain Database"), {} },
+        { id(AppConstants::COMMAND_NAME_ENTRY), tr("Switch Database"), {} },
+        { id(AppConstants::COMMAND_DATABASE_HEADING), tr("Database"), {} },
     };
 }
 
-std::vector<HandlerRow> handlers()
+std::vector<HandlerRow> handlers(platform::Workbench &workbench)
 {
     return {
         { AppConstants::COMMAND_EDIT_SELECTION, std::make_shared<EditSelectionHandler>(),
             hasSelection },
         { AppConstants::COMMAND_OPEN_HELP, std::make_shared<OpenHelpResourceHandler>() },
         { AppConstants::COMMAND_CLOSE_WINDOW, std::make_shared<CloseWindowHandler>() },
+        { AppConstants::COMMAND_DELETE_RECORD, std::make_shared<DeleteRecordHandler>(),
+            hasSelection },
+        { platform::StandardCommands::DELETE,
+            std::make_shared<DeleteTextHandler>(&workbench.getSourceProviderService()) },
+        { AppConstants::COMMAND_CHECK_UPDATE, std::make_shared<UpdateCheckHandler>() },
+        { AppConstants::COMMAND_BACKUP_DATABASE, std::make_shared<BackupDatabaseHandler>() },
+        { AppConstants::COMMAND_DATABASE_TASK, std::make_shared<DatabaseTaskHandler>() },
+        { AppConstants::COMMAND_NAME_ENTRY, std::make_shared<NameEntryHandler>() },
+        { AppConstants::COMMAND_DATABASE_HEADING, std::make_shared<EmptyHandler>() },
     };
 }
 
@@ -173,6 +195,10 @@ std::vector<MenuContribution> menus()
         command(file, StandardCommands::SAVE, tr("Save")),
         command(file, StandardCommands::SAVE_ALL, tr("Save All")),
         MenuContribution::separator(file),
+        command(file, AppConstants::COMMAND_NAME_ENTRY, tr("S&witch Database...")),
+        command(file, AppConstants::COMMAND_BACKUP_DATABASE, tr("&Back Up Database...")),
+        command(file, AppConstants::COMMAND_DATABASE_TASK, tr("&Maintain Database...")),
+        MenuContribution::separator(file),
         command(file, StandardCommands::QUIT, tr("Quit")),
 
         MenuContribution::menu(bar, id(AppConstants::MENU_EDIT), tr("&Edit")),
@@ -185,6 +211,7 @@ std::vector<MenuContribution> menus()
         command(edit, StandardCommands::DELETE, tr("Delete")),
         MenuContribution::separator(edit),
         command(edit, AppConstants::COMMAND_EDIT_SELECTION, tr("&Open Selected Record")),
+        command(edit, AppConstants::COMMAND_DELETE_RECORD, tr("De&lete Selected Record")),
 
         MenuContribution::menu(bar, id(AppConstants::MENU_WINDOW), tr("&Window")),
         MenuContribution::menu(window, id(AppConstants::MENU_SHOW_VIEW), tr("Show &View")),
@@ -198,12 +225,19 @@ std::vector<MenuContribution> menus()
         command(help, AppConstants::COMMAND_OPEN_HELP, tr("&Help Contents"),
             QKeySequence(QKeySequence::HelpContents)),
         MenuContribution::separator(help),
+        command(help, AppConstants::COMMAND_CHECK_UPDATE, tr("Check for &Updates...")),
         command(help, StandardCommands::ABOUT, tr("About")),
 
         tool(StandardCommands::SAVE, tr("Save"), "document-save"),
         tool(StandardCommands::SAVE_ALL, tr("Save All"), "document-save-all"),
         MenuContribution::separator(toolBar),
         tool(AppConstants::COMMAND_EDIT_SELECTION, tr("Open"), "document-open"),
+        tool(AppConstants::COMMAND_DELETE_RECORD, tr("Delete Record"), "edit-delete"),
+        MenuContribution::separator(toolBar),
+        tool(AppConstants::COMMAND_DATABASE_HEADING, tr("Database:"), ""),
+        tool(AppConstants::COMMAND_NAME_ENTRY, tr("Switch"), "network-server-database"),
+        tool(AppConstants::COMMAND_BACKUP_DATABASE, tr("Back Up"), "document-save-as"),
+        MenuContribution::separator(toolBar),
         tool(AppConstants::COMMAND_OPEN_HELP, tr("Help"), "help-contents"),
     };
 }
@@ -234,7 +268,7 @@ void AppContributions::install(platform::Workbench &workbench)
     platform::CommandService &commandService = workbench.getCommandService();
     for (auto &definition : commands())
         commandService.defineCommand(std::move(definition));
-    for (auto &row : handlers())
+    for (auto &row : handlers(workbench))
         workbench.keep(commandService.activateHandler(
             id(row.commandId), std::move(row.handler), std::move(row.enabledWhen)));
 

@@ -4,8 +4,8 @@
 
 namespace quillmere {
 
-// A handler that does nothing: it keeps a command that only groups other
-// entries (a tool-bar heading) enabled without giving it an action.
+// A handler that does nothing: it serves the heading of the database commands
+// on the tool bar, which only labels the group that follows it.
 class EmptyHandler : public platform::AbstractHandler
 {
 public:
