@@ -4,8 +4,8 @@
 #include "platform/ui/workbench/SafeRunner.h"
 #include "platform/ui/workbench/StructuredSelection.h"
 
+#include <QLayout>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <typeinfo>
@@ -57,9 +57,8 @@ void DetailsPart::showPage(Entry *entry)
         return;
     }
     if (!entry->holder) {
+        // An empty holder: the page gives it the layout it wants.
         auto *holder = new QWidget(m_stack);
-        auto *layout = new QVBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(holder);
         entry->page->initialize(m_form);
         entry->page->createContents(holder);

@@ -19,7 +19,8 @@ class IDetailsPage;
 // The details side of a master-details block: shows the page registered for
 // the type of the element the master part selected (the element's own class),
 // and nothing when the selection is empty or of a type without a page.
-// Leaving a dirty page commits it first.
+// Leaving a dirty page commits it first. Each page makes its contents in a
+// holder of its own that has no layout yet, so that the page sets its own.
 class DetailsPart : public IFormPart, public IPartSelectionListener
 {
 public:

@@ -16,7 +16,14 @@ FormEditor::FormEditor()
     : m_toolkit(std::make_unique<FormToolkit>())
 { }
 
-FormEditor::~FormEditor() = default;
+FormEditor::~FormEditor()
+{
+    // The pages and their managed forms refer to the toolkit: they go first,
+    // also when the editor is deleted without dispose.
+    for (FormPage *page : m_pages)
+        delete page;
+    m_pages.clear();
+}
 
 void FormEditor::createPartControl(QWidget *parent)
 {

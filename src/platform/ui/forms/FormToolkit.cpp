@@ -19,63 +19,56 @@ ScrolledForm *FormToolkit::createScrolledForm(QWidget *parent)
     return addToLayout(parent, new ScrolledForm(parent));
 }
 
-QWidget *FormToolkit::createComposite(QWidget *parent)
+QWidget *FormToolkit::createComposite(QWidget *parent, const LayoutData &data)
 {
-    return addToLayout(parent, new QWidget(parent));
+    return addToLayout(parent, new QWidget(parent), data);
 }
 
-QLabel *FormToolkit::createLabel(QWidget *parent, const QString &text)
+QLabel *FormToolkit::createLabel(QWidget *parent, const QString &text, const LayoutData &data)
 {
-    return addToLayout(parent, new QLabel(text, parent));
+    auto *label = new QLabel(text, parent);
+    // A label that fills a tall cell (beside a note, say) reads from its top.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return addToLayout(parent, label, data);
 }
 
-QLineEdit *FormToolkit::createText(QWidget *parent, const QString &value)
+QLineEdit *FormToolkit::createText(QWidget *parent, const QString &value, const LayoutData &data)
 {
-    return addToLayout(parent, new QLineEdit(value, parent));
+    return addToLayout(parent, new QLineEdit(value, parent), data);
 }
 
-QPlainTextEdit *FormToolkit::createMultiLineText(QWidget *parent, const QString &value)
+QPlainTextEdit *FormToolkit::createMultiLineText(
+    QWidget *parent, const QString &value, const LayoutData &data)
 {
-    return addToLayout(parent, new QPlainTextEdit(value, parent));
+    return addToLayout(parent, new QPlainTextEdit(value, parent), data);
 }
 
-QPushButton *FormToolkit::createButton(QWidget *parent, const QString &text)
+QPushButton *FormToolkit::createButton(QWidget *parent, const QString &text, const LayoutData &data)
 {
-    return addToLayout(parent, new QPushButton(text, parent));
+    return addToLayout(parent, new QPushButton(text, parent), data);
 }
 
-QCheckBox *FormToolkit::createCheckBox(QWidget *parent, const QString &text)
+QCheckBox *FormToolkit::createCheckBox(QWidget *parent, const QString &text, const LayoutData &data)
 {
-    return addToLayout(parent, new QCheckBox(text, parent));
+    return addToLayout(parent, new QCheckBox(text, parent), data);
 }
 
-QRadioButton *FormToolkit::createRadioButton(QWidget *parent, const QString &text)
+QRadioButton *FormToolkit::createRadioButton(
+    QWidget *parent, const QString &text, const LayoutData &data)
 {
-    return addToLayout(parent, new QRadioButton(text, parent));
+    return addToLayout(parent, new QRadioButton(text, parent), data);
 }
 
-Section *FormToolkit::createSection(QWidget *parent, int style)
+Section *FormToolkit::createSection(QWidget *parent, int style, const LayoutData &data)
 {
-    return addToLayout(parent, new Section(parent, style));
+    return addToLayout(parent, new Section(parent, style), data);
 }
 
-FormText *FormToolkit::createFormText(QWidget *parent, bool trackFocus)
+FormText *FormToolkit::createFormText(QWidget *parent, bool trackFocus, const LayoutData &data)
 {
     auto *text = new FormText(parent);
     text->setFocusPolicy(trackFocus ? Qt::StrongFocus : Qt::NoFocus);
-    return addToLayout(parent, text);
-}
-
-void FormToolkit::adapt(QWidget *control)
-{
-    if (control)
-        control->setProperty("formControl", true);
-}
-
-void FormToolkit::paintBordersFor(QWidget *composite)
-{
-    if (composite)
-        composite->setProperty("formBorders", true);
+    return addToLayout(parent, text, data);
 }
 
 void FormToolkit::decorateFormHeading(ScrolledForm *form)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/forms/FormColors.h"
+#include "platform/ui/forms/LayoutData.h"
 
 #include <QLayout>
 #include <QString>
@@ -20,9 +21,10 @@ class FormText;
 class ScrolledForm;
 class Section;
 
-// Makes the flat controls of forms. A control is made as a child of the given
-// parent and, when the parent has a layout, added to it, so that controls
-// appear in the order they are made.
+// Makes the controls of forms. A control is made as a child of the given
+// parent with the layout data given (none: the parent layout's default cell)
+// and, when the parent has a layout, added to it, so that controls appear in
+// the order they are made. The controls keep the look of the platform.
 class FormToolkit
 {
 public:
@@ -33,29 +35,30 @@ public:
     FormColors &getColors() { return m_colors; }
 
     ScrolledForm *createScrolledForm(QWidget *parent);
-    QWidget *createComposite(QWidget *parent);
-    QLabel *createLabel(QWidget *parent, const QString &text);
-    QLineEdit *createText(QWidget *parent, const QString &value);
-    QPlainTextEdit *createMultiLineText(QWidget *parent, const QString &value);
-    QPushButton *createButton(QWidget *parent, const QString &text);
-    QCheckBox *createCheckBox(QWidget *parent, const QString &text);
+    QWidget *createComposite(QWidget *parent, const LayoutData &data = {});
+    QLabel *createLabel(QWidget *parent, const QString &text, const LayoutData &data = {});
+    QLineEdit *createText(QWidget *parent, const QString &value, const LayoutData &data = {});
+    QPlainTextEdit *createMultiLineText(
+        QWidget *parent, const QString &value, const LayoutData &data = {});
+    QPushButton *createButton(QWidget *parent, const QString &text, const LayoutData &data = {});
+    QCheckBox *createCheckBox(QWidget *parent, const QString &text, const LayoutData &data = {});
     // Radio buttons of one parent exclude each other.
-    QRadioButton *createRadioButton(QWidget *parent, const QString &text);
-    Section *createSection(QWidget *parent, int style);
-    FormText *createFormText(QWidget *parent, bool trackFocus);
+    QRadioButton *createRadioButton(
+        QWidget *parent, const QString &text, const LayoutData &data = {});
+    Section *createSection(QWidget *parent, int style, const LayoutData &data = {});
+    FormText *createFormText(QWidget *parent, bool trackFocus, const LayoutData &data = {});
 
-    // Gives a control made elsewhere (a viewer's table, say) the form look.
-    void adapt(QWidget *control);
-    // Marks a composite whose children get a drawn border.
-    void paintBordersFor(QWidget *composite);
     // Gives a form's heading the toolkit's heading look.
     void decorateFormHeading(ScrolledForm *form);
 
 private:
-    // Puts a control made in `parent` into the parent's layout, when it has one.
+    // Gives a control made in `parent` its layout data and puts it into the
+    // parent's layout, when it has one.
     template<typename Control>
-    static Control *addToLayout(QWidget *parent, Control *control)
+    static Control *addToLayout(QWidget *parent, Control *control, const LayoutData &data = {})
     {
+        if (!data.isEmpty())
+            setLayoutData(control, data);
         if (parent && parent->layout())
             parent->layout()->addWidget(control);
         return control;

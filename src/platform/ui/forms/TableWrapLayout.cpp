@@ -1,121 +1,117 @@
 #include "platform/ui/forms/TableWrapLayout.h"
 
-#include <QWidget>
+#include "platform/ui/forms/LayoutData.h"
 
-#include <algorithm>
+#include <QWidget>
 
 namespace quillmere::platform {
 
 namespace {
 
-Qt::Alignment horizontal(TableWrapData::Align align)
+CellGridLayout::Align cellAlign(TableWrapData::Align align)
 {
     switch (align) {
     case TableWrapData::CENTER:
-        return Qt::AlignHCenter;
-    case TableWrapData::RIGHT:
-        return Qt::AlignRight;
-    case TableWrapData::FILL:
-        return {};
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
-Qt::Alignment vertical(TableWrapData::Align align)
-{
-    switch (align) {
     case TableWrapData::MIDDLE:
-        return Qt::AlignVCenter;
+        return CellGridLayout::Align::Center;
+    case TableWrapData::RIGHT:
     case TableWrapData::BOTTOM:
-        return Qt::AlignBottom;
+        return CellGridLayout::Align::End;
     case TableWrapData::FILL:
-        return {};
+    case TableWrapData::FILL_GRAB:
+        return CellGridLayout::Align::Fill;
     default:
-        return Qt::AlignTop;
+        return CellGridLayout::Align::Beginning;
     }
 }
 
 } // namespace
 
 TableWrapLayout::TableWrapLayout(QWidget *parent, int numColumns)
-    : QGridLayout(parent)
-    , m_numColumns(std::max(1, numColumns))
+    : CellGridLayout(parent)
+    , m_numColumns(numColumns)
 { }
+
+void TableWrapLayout::addWidget(QWidget *control, const TableWrapData &data)
+{
+    setLayoutData(control, data);
+    addWidget(control);
+}
 
 void TableWrapLayout::setNumColumns(int numColumns)
 {
-    m_numColumns = std::max(1, numColumns);
+    m_numColumns = numColumns;
+    invalidate();
+}
+
+void TableWrapLayout::setMakeColumnsEqualWidth(bool equal)
+{
+    m_equalWidth = equal;
+    invalidate();
+}
+
+void TableWrapLayout::setLeftMargin(int margin)
+{
+    m_margins.setLeft(margin);
+    invalidate();
+}
+
+void TableWrapLayout::setTopMargin(int margin)
+{
+    m_margins.setTop(margin);
+    invalidate();
+}
+
+void TableWrapLayout::setRightMargin(int margin)
+{
+    m_margins.setRight(margin);
+    invalidate();
+}
+
+void TableWrapLayout::setBottomMargin(int margin)
+{
+    m_margins.setBottom(margin);
+    invalidate();
 }
 
 void TableWrapLayout::setMargins(int top, int left, int bottom, int right)
 {
-    setContentsMargins(left, top, right, bottom);
+    m_margins = QMargins(left, top, right, bottom);
+    invalidate();
 }
 
-void TableWrapLayout::setSpacing(int horizontalSpacing, int verticalSpacing)
+void TableWrapLayout::setHorizontalSpacing(int spacing)
 {
-    setHorizontalSpacing(horizontalSpacing);
-    setVerticalSpacing(verticalSpacing);
+    m_horizontalSpacing = spacing;
+    invalidate();
 }
 
-void TableWrapLayout::addWidget(QWidget *widget, const TableWrapData &data)
+void TableWrapLayout::setVerticalSpacing(int spacing)
 {
-    addChildWidget(widget);
-    if (data.maxWidth > 0)
-        widget->setMaximumWidth(data.maxWidth);
-    if (data.heightHint > 0)
-        widget->setMinimumHeight(data.heightHint);
-    place(new QWidgetItem(widget), data);
+    m_verticalSpacing = spacing;
+    invalidate();
 }
 
-void TableWrapLayout::addItem(QLayoutItem *item)
+CellGridLayout::Table TableWrapLayout::table() const
 {
-    place(item, TableWrapData());
+    return Table { m_numColumns, m_equalWidth, m_margins, m_horizontalSpacing, m_verticalSpacing };
 }
 
-bool TableWrapLayout::occupied(int row, int column) const
+CellGridLayout::Cell TableWrapLayout::cellOf(const QWidget *control) const
 {
-    return row < static_cast<int>(m_cells.size())
-        && m_cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
-}
-
-void TableWrapLayout::place(QLayoutItem *item, const TableWrapData &data)
-{
-    const int colspan = std::clamp(data.colspan, 1, m_numColumns);
-    const int rowspan = std::max(1, data.rowspan);
-    // The first free cell after the last control, in reading order, where
-    // the span fits.
-    int row = m_nextRow;
-    int column = m_nextColumn;
-    for (;; ++row, column = 0) {
-        bool found = false;
-        for (; column + colspan <= m_numColumns; ++column) {
-            bool free = true;
-            for (int c = column; c < column + colspan && free; ++c)
-                free = !occupied(row, c);
-            if (free) {
-                found = true;
-                break;
-            }
-        }
-        if (found)
-            break;
-    }
-    m_nextRow = row;
-    m_nextColumn = column + colspan;
-    for (int r = row; r < row + rowspan; ++r) {
-        while (static_cast<int>(m_cells.size()) <= r)
-            m_cells.emplace_back(static_cast<size_t>(m_numColumns), false);
-        for (int c = column; c < column + colspan; ++c)
-            m_cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = true;
-    }
-    if (data.grabHorizontal) {
-        for (int c = column; c < column + colspan; ++c)
-            setColumnStretch(c, 1);
-    }
-    QGridLayout::addItem(
-        item, row, column, rowspan, colspan, horizontal(data.align) | vertical(data.valign));
+    const TableWrapData data = TableWrapData::of(control);
+    Cell cell;
+    cell.horizontalSpan = data.colspan;
+    cell.verticalSpan = data.rowspan;
+    cell.horizontalAlignment = cellAlign(data.align);
+    cell.verticalAlignment = cellAlign(data.valign);
+    cell.grabHorizontal = data.grabHorizontal;
+    cell.grabVertical = data.grabVertical;
+    cell.horizontalIndent = data.indent;
+    cell.heightHint = data.heightHint;
+    cell.maxWidth = data.maxWidth;
+    cell.maxHeight = data.maxHeight;
+    return cell;
 }
 
 } // namespace quillmere::platform

@@ -1,44 +1,52 @@
 #pragma once
 
+#include "platform/ui/forms/CellGridLayout.h"
 #include "platform/ui/forms/TableWrapData.h"
-
-#include <QGridLayout>
-
-#include <vector>
 
 namespace quillmere::platform {
 
-// Lays children out in a table of numColumns columns, row by row in the order
-// they are added, each with its TableWrapData (span, alignment, width grab,
-// size limits). This first form is a grid; texts in it wrap through their own
-// word wrap.
-class TableWrapLayout : public QGridLayout
+// Lays its controls out in a table of numColumns columns, row by row in the
+// order they were added, each as its TableWrapData says (TableWrapData::of,
+// setLayoutData); a control without data takes one cell at the top left. The
+// defaults are margins and spacings of 5.
+class TableWrapLayout : public CellGridLayout
 {
     Q_OBJECT
 
 public:
     explicit TableWrapLayout(QWidget *parent = nullptr, int numColumns = 1);
 
-    void setNumColumns(int numColumns);
-    int getNumColumns() const { return m_numColumns; }
-    void setMargins(int top, int left, int bottom, int right);
-    void setSpacing(int horizontalSpacing, int verticalSpacing);
+    // Gives the control its data and adds it in the next free cells.
+    void addWidget(QWidget *control, const TableWrapData &data);
+    using CellGridLayout::addWidget;
 
-    // Adds a control in the next free cell with its layout data.
-    void addWidget(QWidget *widget, const TableWrapData &data);
-    using QGridLayout::addWidget;
+    int getNumColumns() const { return m_numColumns; }
+    void setNumColumns(int numColumns);
+    void setMakeColumnsEqualWidth(bool equal);
+    int getLeftMargin() const { return m_margins.left(); }
+    void setLeftMargin(int margin);
+    int getTopMargin() const { return m_margins.top(); }
+    void setTopMargin(int margin);
+    int getRightMargin() const { return m_margins.right(); }
+    void setRightMargin(int margin);
+    int getBottomMargin() const { return m_margins.bottom(); }
+    void setBottomMargin(int margin);
+    void setMargins(int top, int left, int bottom, int right);
+    int getHorizontalSpacing() const { return m_horizontalSpacing; }
+    void setHorizontalSpacing(int spacing);
+    int getVerticalSpacing() const { return m_verticalSpacing; }
+    void setVerticalSpacing(int spacing);
 
 protected:
-    void addItem(QLayoutItem *item) override;
+    Table table() const override;
+    Cell cellOf(const QWidget *control) const override;
 
 private:
-    void place(QLayoutItem *item, const TableWrapData &data);
-    bool occupied(int row, int column) const;
-
     int m_numColumns;
-    int m_nextRow = 0;
-    int m_nextColumn = 0;
-    std::vector<std::vector<bool>> m_cells;
+    bool m_equalWidth = false;
+    QMargins m_margins { 5, 5, 5, 5 };
+    int m_horizontalSpacing = 5;
+    int m_verticalSpacing = 5;
 };
 
 } // namespace quillmere::platform

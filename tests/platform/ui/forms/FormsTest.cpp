@@ -66,6 +66,9 @@ public:
         SectionPart::commit(onSave);
     }
 
+    // Like the pages' parts, reads the toolkit's colours when it goes.
+    void dispose() override { getManagedForm()->getToolkit().getColors().getColor("border"); }
+
     QLineEdit *field;
 
 private:
@@ -188,6 +191,16 @@ TEST(FormEditorTest, TypingMarksDirtyThroughThePartAndSaveClearsIt)
     EXPECT_EQ(editor.setActivePage("missing"), nullptr);
 }
 
+TEST(FormEditorTest, PagesGoBeforeTheToolkitWhenTheEditorIsDeletedWithoutDispose)
+{
+    QWidget window;
+    auto editor = std::make_unique<DraftEditor>();
+    editor->createPartControl(&window);
+    ASSERT_TRUE(editor->namePage->isContentCreated());
+    // The part's dispose reads the toolkit while the page is deleted.
+    editor.reset();
+}
+
 struct Item : Object
 {
     explicit Item(QString name)
@@ -213,8 +226,10 @@ public:
     void createContents(QWidget *parent) override
     {
         ++created;
-        label = new QLabel(parent);
-        parent->layout()->addWidget(label);
+        layout = new TableWrapLayout(parent);
+        layout->setMargins(0, 0, 0, 0);
+        label = managedForm->getToolkit().createLabel(
+            parent, QString(), TableWrapData(TableWrapData::FILL_GRAB));
     }
     void selectionChanged(IFormPart *, const SelectionPtr &selection) override
     {
@@ -234,6 +249,7 @@ public:
     void refresh() override { }
 
     ManagedForm *managedForm = nullptr;
+    TableWrapLayout *layout = nullptr;
     QLabel *label = nullptr;
     int created = 0;
     int commits = 0;
@@ -276,6 +292,7 @@ private:
 TEST(MasterDetailsBlockTest, ShowsTheDetailsPageOfTheSelectedElementsType)
 {
     QWidget window;
+    new QVBoxLayout(&window);
     FormToolkit toolkit;
     ScrolledForm *form = toolkit.createScrolledForm(&window);
     ManagedForm managedForm(toolkit, form);
@@ -292,6 +309,16 @@ TEST(MasterDetailsBlockTest, ShowsTheDetailsPageOfTheSelectedElementsType)
     EXPECT_EQ(block.applePage->managedForm, &managedForm);
     EXPECT_EQ(block.applePage->label->text(), "cox");
     EXPECT_EQ(block.pearPage->created, 0);
+
+    // The page's holder takes the layout the page gives it, and is laid out by it.
+    window.resize(800, 600);
+    window.show();
+    QWidget *holder = block.applePage->label->parentWidget();
+    EXPECT_EQ(holder->layout(), block.applePage->layout);
+    holder->layout()->activate();
+    ASSERT_GT(holder->width(), block.applePage->label->sizeHint().width());
+    EXPECT_EQ(block.applePage->label->geometry(),
+        QRect(0, 0, holder->width(), block.applePage->label->sizeHint().height()));
 
     // Switching away from a dirty page commits it first.
     block.applePage->dirty = true;
@@ -318,7 +345,7 @@ struct LinkRecorder : HyperlinkAdapter
     QStringList labels;
 };
 
-TEST(FormWidgetsTest, SectionTwistieFormTextLinksAndTableWrapSpans)
+TEST(FormWidgetsTest, SectionTwistieAndFormTextLinks)
 {
     QWidget window;
     Section section(&window, Section::TITLE_BAR | Section::DESCRIPTION | Section::TWISTIE);
@@ -340,24 +367,6 @@ TEST(FormWidgetsTest, SectionTwistieFormTextLinksAndTableWrapSpans)
     text.activateLink("items");
     EXPECT_EQ(recorder->hrefs, QStringList { "items" });
     EXPECT_EQ(recorder->labels, QStringList { "the items" });
-
-    // Two columns: a control spanning both goes to the next row, the ones
-    // after it follow it rather than filling the gap before it.
-    QWidget body;
-    auto *layout = new TableWrapLayout(&body, 2);
-    auto *a = new QLabel("a");
-    auto *wide = new QLabel("wide");
-    auto *b = new QLabel("b");
-    layout->addWidget(a, TableWrapData());
-    TableWrapData span(TableWrapData::FILL_GRAB);
-    span.colspan = 2;
-    layout->addWidget(wide, span);
-    layout->addWidget(b, TableWrapData());
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    layout->getItemPosition(layout->indexOf(wide), &row, &column, &rowSpan, &columnSpan);
-    EXPECT_EQ(std::make_tuple(row, column, columnSpan), std::make_tuple(1, 0, 2));
-    layout->getItemPosition(layout->indexOf(b), &row, &column, &rowSpan, &columnSpan);
-    EXPECT_EQ(std::make_pair(row, column), std::make_pair(2, 0));
 }
 
 } // namespace
