@@ -4,10 +4,10 @@ namespace quillmere {
 
 EntryRecordNode::EntryRecordNode(const std::shared_ptr<ModelNode> &parent,
     std::shared_ptr<EntryRecord> record, QString dateFormat,
-    const RecordIdMap<CompositeRecord> &compositeRecords)
+    std::weak_ptr<const RecordIdMap<CompositeRecord>> compositeRecords)
     : RecordNode(parent, std::move(record))
     , m_dateFormat(std::move(dateFormat))
-    , m_compositeRecords(&compositeRecords)
+    , m_compositeRecords(std::move(compositeRecords))
 { }
 
 QString EntryRecordNode::getLabel() const
@@ -16,10 +16,11 @@ QString EntryRecordNode::getLabel() const
     const auto &firstDate = record.getFirstDate();
     QString label = firstDate ? firstDate->toLocalTime().toString(m_dateFormat) : QString();
     const auto &related = record.getRelatedRecord();
-    if (!related || !related->getId())
+    const auto compositeRecords = m_compositeRecords.lock();
+    if (!related || !related->getId() || !compositeRecords)
         return label;
-    const auto found = m_compositeRecords->find(*related->getId());
-    if (found == m_compositeRecords->end())
+    const auto found = compositeRecords->find(*related->getId());
+    if (found == compositeRecords->end())
         return label;
     return label + QLatin1String(SEPARATOR) + found->second->getName().value_or(QString());
 }

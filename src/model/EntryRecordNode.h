@@ -11,8 +11,12 @@ namespace quillmere {
 
 // The tree node of an EntryRecord, labelled with its first date and the name of
 // the composite record it refers to. The node reads that name, when it builds
-// its label, from the id index of composite records it is given, which must
-// outlive it (the registry's index lives as long as the registry).
+// its label, from the id index of composite records it is given. It keeps the
+// index weakly: another database replaces the registry that owns it, and a
+// node still shown then labels itself with the date alone. The registry's
+// index is handed over as a pointer that shares the registry's ownership:
+//     std::shared_ptr<const RecordIdMap<CompositeRecord>>(registry,
+//     &registry->getCompositeRecordMap())
 class EntryRecordNode final : public RecordNode<EntryRecord>
 {
 public:
@@ -20,15 +24,16 @@ public:
 
     // `dateFormat` is a Qt date-time format pattern for the first date.
     EntryRecordNode(const std::shared_ptr<ModelNode> &parent, std::shared_ptr<EntryRecord> record,
-        QString dateFormat, const RecordIdMap<CompositeRecord> &compositeRecords);
+        QString dateFormat, std::weak_ptr<const RecordIdMap<CompositeRecord>> compositeRecords);
 
     // The formatted first date, the separator and the related record's name;
-    // the date alone when the related record is absent or not in the index.
+    // the date alone when the related record is absent or not in the index, or
+    // the index is gone.
     QString getLabel() const override;
 
 private:
     QString m_dateFormat;
-    const RecordIdMap<CompositeRecord> *m_compositeRecords;
+    std::weak_ptr<const RecordIdMap<CompositeRecord>> m_compositeRecords;
 };
 
 } // namespace quillmere

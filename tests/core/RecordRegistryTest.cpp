@@ -662,19 +662,36 @@ TEST_F(RecordRegistryTest, CompositeAndEntryReferencesResolveToHeldRecords)
     EXPECT_EQ(entry->getRelatedRecord(), composite);
     EXPECT_FALSE(unrelated->getRelatedRecord());
 
-    // The entry's node reads the composite's name from the registry's index.
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+// The entry's node reads the composite's name from the registry's index, and
+// outlives the registry when another database replaces it.
+TEST_F(RecordRegistryTest, anEntryNodeReadsCompositeNamesWhileTheirRegistryLives)
+{
+    auto owner = std::make_shared<RecordRegistry>(admin);
+    const auto composite = storedRecord<CompositeRecord>(20);
+    composite->setGroupMember(nullptr);
+    owner->loadCompositeRecordList(listOf<CompositeRecord>({ composite }));
+    const auto entry = storedRecord<EntryRecord>(30);
+    entry->setRelatedRecord(namedRecord<CompositeRecord>(20, {}));
+    const auto unrelated = storedRecord<EntryRecord>(31);
+    unrelated->setRelatedRecord(namedRecord<CompositeRecord>(555, {}));
+    owner->loadEntryRecordList(listOf<EntryRecord>({ entry, unrelated }));
+
+    std::shared_ptr<const RecordIdMap<CompositeRecord>> index(
+        owner, &owner->getCompositeRecordMap());
+    const EntryRecordNode node(nullptr, entry, QStringLiteral("yyyy-MM-dd"), index);
+    const EntryRecordNode unrelatedNode(nullptr, unrelated, QStringLiteral("yyyy-MM-dd"), index);
     const QString date
         = instant(1700000000000).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
-    EXPECT_EQ(EntryRecordNode(
-                  nullptr, entry, QStringLiteral("yyyy-MM-dd"), registry.getCompositeRecordMap())
-                  .getLabel(),
+    EXPECT_EQ(node.getLabel(),
         date + QLatin1String(EntryRecordNode::SEPARATOR) + QStringLiteral("composite"));
-    EXPECT_EQ(EntryRecordNode(nullptr, unrelated, QStringLiteral("yyyy-MM-dd"),
-                  registry.getCompositeRecordMap())
-                  .getLabel(),
-        date);
+    EXPECT_EQ(unrelatedNode.getLabel(), date);
 
-    EXPECT_TRUE(recorder.events.empty());
+    index.reset();
+    owner.reset();
+    EXPECT_EQ(node.getLabel(), date);
 }
 
 TEST_F(RecordRegistryTest, CompositeRecordsFollowTheirMemberInTheGroupIndex)
