@@ -20,13 +20,20 @@ bool DatabaseName::isValid(const QString &name)
     return true;
 }
 
+QString DatabaseName::quoted(const QString &name)
+{
+    if (name.size() <= MAX_LENGTH)
+        return QLatin1Char('"') + name + QLatin1Char('"');
+    return QStringLiteral("\"%1…\" (%2 characters)").arg(name.left(MAX_LENGTH)).arg(name.size());
+}
+
 void DatabaseName::check(const QString &name)
 {
     if (!isValid(name))
         throw std::invalid_argument(
-            QStringLiteral("The database name \"%1\" is not allowed: use 1 to %2 letters, "
+            QStringLiteral("The database name %1 is not allowed: use 1 to %2 letters, "
                            "digits, - and _")
-                .arg(name)
+                .arg(quoted(name))
                 .arg(MAX_LENGTH)
                 .toStdString());
 }

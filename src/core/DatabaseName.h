@@ -12,6 +12,8 @@ public:
     static constexpr int MAX_LENGTH = 64;
 
     static bool isValid(const QString &name);
+    // The name in quotes for a message; a longer one than allowed is cut.
+    static QString quoted(const QString &name);
     // std::invalid_argument with a message for the user when the name is not valid.
     static void check(const QString &name);
 

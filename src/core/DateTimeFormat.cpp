@@ -22,6 +22,9 @@ std::optional<QDateTime> DateTimeFormat::parse(const QString &text) const
 
 bool DateTimeFormat::isUsable(const QString &pattern, const QLocale &locale)
 {
+    // Formatting time grows faster than the pattern: a long one is refused unread.
+    if (pattern.size() > MAX_PATTERN_LENGTH)
+        return false;
     const QDateTime fixed(QDate(2001, 2, 3), QTime(4, 5, 6));
     return !locale.toString(fixed, pattern).isEmpty();
 }

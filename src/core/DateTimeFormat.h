@@ -22,7 +22,11 @@ public:
     // The date-time the text shows, or absent when it does not match the pattern.
     std::optional<QDateTime> parse(const QString &text) const;
 
-    // A pattern is usable when it shows a fixed date-time as a non-empty text.
+    // The longest pattern that isUsable accepts.
+    static constexpr qsizetype MAX_PATTERN_LENGTH = 256;
+
+    // A pattern is usable when it is at most MAX_PATTERN_LENGTH characters
+    // long and shows a fixed date-time as a non-empty text.
     static bool isUsable(const QString &pattern, const QLocale &locale = QLocale());
 
 private:

@@ -9,7 +9,10 @@ namespace quillmere {
 // The small properties file in the data directory that remembers which
 // database the program opens. Constructing it creates the file with its
 // default contents when there is none, then reads it; setValue changes the
-// remembered name in memory only, and save writes the file.
+// remembered name in memory only, and save writes the file. A line that cannot
+// be read is skipped with a warning naming the file and the line, and a stored
+// name that DatabaseName does not allow gives way to the default, also with a
+// warning.
 class SettingsFile
 {
 public:
@@ -24,7 +27,7 @@ public:
     // platform::Error when the file can neither be created nor read.
     explicit SettingsFile(QString directory);
 
-    // The database name: the stored one, or DEFAULT_DATABASE_NAME.
+    // The database name: the stored one when it is allowed, else DEFAULT_DATABASE_NAME.
     const QString &getValue() const { return m_value; }
     const QString &getDirectory() const { return m_directory; }
     void setValue(const QString &value);

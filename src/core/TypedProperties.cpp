@@ -10,6 +10,8 @@
 #include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace quillmere {
 
@@ -28,21 +30,33 @@ bool isLineEnd(char16_t c)
     return c == u'\n' || c == u'\r';
 }
 
+struct LogicalLine
+{
+    QString text;
+    // The number (from 1) of the natural line it starts on.
+    int lineNumber;
+};
+
 // Splits the text into logical lines: comments and blank lines dropped, each
 // line continued by an odd number of trailing backslashes joined with the next
 // one (whose leading blanks are dropped), escapes left as they are.
-QStringList logicalLines(const QString &text)
+std::vector<LogicalLine> logicalLines(const QString &text)
 {
-    QStringList lines;
+    std::vector<LogicalLine> lines;
     QString line;
+    int lineNumber = 1;
+    int firstLine = 1;
     bool continuing = false;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
         // Leading blanks of a natural line; empty lines between logical lines too.
-        while (
-            i < n && (isBlank(text[i].unicode()) || (!continuing && isLineEnd(text[i].unicode()))))
+        while (i < n
+            && (isBlank(text[i].unicode()) || (!continuing && isLineEnd(text[i].unicode())))) {
+            if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= n || text[i + 1] != u'\n')))
+                ++lineNumber;
             ++i;
+        }
         if (i >= n)
             break;
         if (!continuing && (text[i] == u'#' || text[i] == u'!')) {
@@ -50,6 +64,8 @@ QStringList logicalLines(const QString &text)
                 ++i;
             continue;
         }
+        if (!continuing)
+            firstLine = lineNumber;
         const qsizetype start = i;
         while (i < n && !isLineEnd(text[i].unicode()))
             ++i;
@@ -59,6 +75,7 @@ QStringList logicalLines(const QString &text)
             if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
             ++i;
+            ++lineNumber;
         }
         qsizetype backslashes = 0;
         while (backslashes < natural.size() && natural[natural.size() - 1 - backslashes] == u'\\')
@@ -68,12 +85,12 @@ QStringList logicalLines(const QString &text)
             natural.chop(1);
         line += natural;
         if (!continuing) {
-            lines << line;
+            lines.push_back({ line, firstLine });
             line.clear();
         }
     }
     if (continuing || !line.isEmpty())
-        lines << line;
+        lines.push_back({ line, firstLine });
     return lines;
 }
 
@@ -414,10 +431,10 @@ std::size_t TypedProperties::size() const
     return m_table.size();
 }
 
-void TypedProperties::parse(const QByteArray &contents)
+void TypedProperties::parse(const QByteArray &contents, std::vector<ParseProblem> *problems)
 {
     std::map<QString, QString> read;
-    for (const QString &line : logicalLines(QString::fromLatin1(contents))) {
+    for (const auto &[line, lineNumber] : logicalLines(QString::fromLatin1(contents))) {
         const qsizetype limit = line.size();
         qsizetype keyLength = 0;
         qsizetype valueStart = limit;
@@ -444,8 +461,15 @@ void TypedProperties::parse(const QByteArray &contents)
                 break;
             separator = true;
         }
-        read[unescape(QStringView(line).left(keyLength))]
-            = unescape(QStringView(line).mid(valueStart));
+        try {
+            QString key = unescape(QStringView(line).left(keyLength));
+            read[std::move(key)] = unescape(QStringView(line).mid(valueStart));
+        } catch (const std::invalid_argument &error) {
+            if (!problems)
+                throw std::invalid_argument(
+                    std::string(error.what()) + " at line " + std::to_string(lineNumber));
+            problems->push_back({ lineNumber, QString::fromUtf8(error.what()) });
+        }
     }
     QMutexLocker locker(&m_mutex);
     for (auto &[key, value] : read)
@@ -465,7 +489,7 @@ QByteArray TypedProperties::serialize() const
     return out.toLatin1();
 }
 
-void TypedProperties::load(const QString &path)
+void TypedProperties::load(const QString &path, std::vector<ParseProblem> *problems)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -475,7 +499,7 @@ void TypedProperties::load(const QString &path)
     if (file.error() != QFileDevice::NoError)
         throw platform::Error(
             QStringLiteral("Cannot read the file %1: %2").arg(path, file.errorString()));
-    parse(contents);
+    parse(contents, problems);
 }
 
 void TypedProperties::store(const QString &path) const

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace quillmere {
 
@@ -62,16 +63,25 @@ public:
     bool contains(const QString &key) const;
     std::size_t size() const;
 
+    // A line that could not be read.
+    struct ParseProblem
+    {
+        int lineNumber;
+        QString message;
+    };
+
     // Adds the properties of the file to the table (a key read again replaces
-    // the earlier value). platform::Error when the file cannot be read,
-    // std::invalid_argument for a malformed \u escape.
-    void load(const QString &path);
+    // the earlier value). platform::Error when the file cannot be read. A line
+    // with a malformed \u escape is std::invalid_argument naming its line; or,
+    // when `problems` is given, that line is skipped, the rest read, and the
+    // line told in `problems`.
+    void load(const QString &path, std::vector<ParseProblem> *problems = nullptr);
     // Replaces the file by the table, one line per key in key order, without
     // comments. platform::Error when the file cannot be written.
     void store(const QString &path) const;
 
     // The same two operations on the file's bytes.
-    void parse(const QByteArray &contents);
+    void parse(const QByteArray &contents, std::vector<ParseProblem> *problems = nullptr);
     QByteArray serialize() const;
 
     static QString booleanText(bool value);

@@ -1,12 +1,14 @@
 #include "core/SettingsFile.h"
 #include "core/TypedProperties.h"
 #include "platform/base/Errors.h"
+#include "platform/base/Logging.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <log4cxx/logmanager.h>
 
 #include <functional>
 #include <stdexcept>
@@ -53,6 +55,20 @@ TEST(TypedPropertiesTest, readsThePropertiesFileFormat)
     TypedProperties properties;
     EXPECT_THROW(properties.parse("a=\\u00g1"), std::invalid_argument);
     EXPECT_THROW(properties.parse("a=\\u00"), std::invalid_argument);
+    try {
+        properties.parse("a=1\r\n\n# x\nb=\\\n  c\nd=\\u00");
+        ADD_FAILURE() << "read a malformed escape";
+    } catch (const std::invalid_argument &e) {
+        EXPECT_TRUE(std::string(e.what()).ends_with("at line 6")) << e.what();
+    }
+    // Told instead of thrown: the other lines are read.
+    std::vector<TypedProperties::ParseProblem> problems;
+    properties.parse("a=1\r\rb=\\u00g1\\\nc=2\nd=3", &problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].lineNumber, 3);
+    EXPECT_EQ(properties.size(), 2u);
+    EXPECT_EQ(
+        properties.getString(QStringLiteral("d")), std::optional<QString>(QStringLiteral("3")));
 }
 
 TEST(TypedPropertiesTest, storedTextsReadBackUnchangedFromPlainAscii)
@@ -167,6 +183,46 @@ TEST(SettingsFileTest, createsTheFileOnceAndWritesOnlyOnSave)
         settings.save();
     }
     EXPECT_EQ(SettingsFile(dir.path()).getValue(), QStringLiteral("other"));
+}
+
+// A damaged line or an unusable name costs only itself: the program starts
+// on what else the file says, and the log tells which file and line.
+TEST(SettingsFileTest, aDamagedLineOrUnusableNameIsSkippedWithAWarning)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray contents;
+        QString expected;
+        const char *warning;
+    };
+    const QString fallback = QLatin1String(SettingsFile::DEFAULT_DATABASE_NAME);
+    const Case cases[] = {
+        { "malformed escape", "# settings\nx=1\nbad=\\u12g4\ndatabase.name=other\n",
+            QStringLiteral("other"), "quillmere.properties line 3: Malformed \\uxxxx" },
+        { "path in the name", "database.name=../elsewhere\n", fallback,
+            "the database name \"../elsewhere\" is not allowed" },
+        { "very long name", "database.name=" + QByteArray(1000000, 'a') + "\n", fallback,
+            "(1000000 characters) is not allowed" },
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString logFile = dir.filePath(QStringLiteral("test.log"));
+        ASSERT_TRUE(platform::Logging::configure(
+            QStringLiteral(QUILLMERE_SOURCE_DIR "/resources/log4cxx.properties"), logFile));
+        {
+            QFile file(dir.filePath(QLatin1String(SettingsFile::SETTINGS_FILE_NAME)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.contents);
+        }
+        EXPECT_EQ(SettingsFile(dir.path()).getValue(), c.expected) << c.name;
+        log4cxx::LogManager::resetConfiguration();
+        qInstallMessageHandler(nullptr);
+        const QByteArray log = contentsOf(logFile);
+        EXPECT_TRUE(log.contains(c.warning)) << c.name << ": " << log.left(2000).constData();
+        EXPECT_TRUE(log.contains(dir.path().toUtf8())) << c.name;
+        EXPECT_LT(log.size(), 2000) << c.name;
+    }
 }
 
 TEST(SettingsFileTest, aFileThatCannotBeCreatedIsAnError)
