@@ -24,6 +24,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <sqlite3.h>
+
 #include <exception>
 
 namespace quillmere {
@@ -43,13 +45,24 @@ QString dateTimePattern(const QString &datePattern)
     return datePattern + QLatin1String(AppActivator::TIME_SUFFIX);
 }
 
-// The number of tables a database file holds; 0 for a file that an
-// interrupted creation left behind.
-int tableCount(ResultRowReader &connection)
+// Whether the open database file holds nothing but what an interrupted
+// creation leaves: no table listed and at most the first page (the header
+// that opening writes). Only such a file is created anew.
+bool holdsNoData(ResultRowReader &connection)
 {
-    auto rows = connection.executeQuery(
-        QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = ?"), { "table" });
-    return rows.next() ? rows.getInt(1) : 0;
+    const auto single = [&](const QString &text, const QVariantList &params = {}) {
+        auto rows = connection.executeQuery(text, params);
+        return rows.next() ? rows.getInt(1) : 0;
+    };
+    return single(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = ?"), { "table" })
+        == 0
+        && single(QStringLiteral("PRAGMA page_count")) <= 1;
+}
+
+bool isReadOnly(const ResultRowReader &connection)
+{
+    sqlite3 *native = connection.nativeHandle();
+    return native && sqlite3_db_readonly(native, "main") == 1;
 }
 
 } // namespace
@@ -147,16 +160,27 @@ void AppActivator::setUpDatabase(const QString &databaseName)
         if (m_dataAccessHandle)
             m_dataAccessHandle->openConnection()->closeConnection();
 
-        if (!exists && !QDir().mkpath(directory))
+        NewDatabase::Made made;
+        made.file = !exists;
+        made.folder = !exists && !QFileInfo(directory).isDir();
+        if (made.folder && !QDir().mkpath(directory))
             throw platform::Error(
                 QStringLiteral("Cannot create the database folder %1").arg(directory));
         // Opening refuses a file that is locked by a running instance, cannot
         // be read or is not a database, before anything is written to it.
         handle = std::make_shared<DataAccessHandle>(location, properties);
+        const QString file = ResultRowReader::databaseFile(location);
+        // SQLite opens a file it may not write without a word; every save
+        // would then fail.
+        if (isReadOnly(*handle->openConnection()))
+            throw platform::Error(
+                QStringLiteral("The database file %1 is read-only. Quillmere needs to write to "
+                               "it: make it writable, then start again.")
+                    .arg(file));
         bool created = false;
-        if (!exists || tableCount(*handle->openConnection()) == 0) {
+        if (!exists || holdsNoData(*handle->openConnection())) {
             LOG4CXX_INFO(log(), "Creating the database " << databaseName.toStdString());
-            NewDatabase::create(*handle);
+            NewDatabase::create(*handle, made);
             created = true;
         } else {
             SchemaVersionUpgrade().upgradeSchema(*handle->openConnection());
@@ -231,9 +255,12 @@ void AppActivator::setDatePattern(const std::optional<QString> &pattern)
     if (pattern == m_datePattern)
         return;
     if (!pattern || !DateTimeFormat::isUsable(*pattern)) {
+        const QString shown = pattern.value_or(QStringLiteral("null"));
         LOG4CXX_WARN(log(),
-            "Date pattern \"" << pattern.value_or(QStringLiteral("null")).toStdString()
-                              << "\" shows no date; keeping \""
+            "Date pattern \"" << shown.left(DateTimeFormat::MAX_PATTERN_LENGTH).toStdString()
+                              << (shown.size() > DateTimeFormat::MAX_PATTERN_LENGTH ? "…" : "")
+                              << "\" (" << shown.size()
+                              << " characters) is too long or shows no date; keeping \""
                               << m_datePattern.value_or(QString()).toStdString() << "\"");
         return;
     }

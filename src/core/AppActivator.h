@@ -108,8 +108,9 @@ public:
     const DateTimeFormat &getDateTimeFormat() const { return m_dateTimeFormat; }
     const std::optional<QString> &getDatePattern() const { return m_datePattern; }
     // A new pattern replaces the date part of the date-time format. An absent
-    // pattern, or one that shows a date as an empty text, is refused with a
-    // warning and the previous pattern stays.
+    // pattern, one longer than DateTimeFormat::MAX_PATTERN_LENGTH, or one that
+    // shows a date as an empty text, is refused with a warning and the
+    // previous pattern stays.
     void setDatePattern(const std::optional<QString> &pattern);
 
     const std::optional<QString> &getFirstPreferenceText() const { return m_firstPreferenceText; }

@@ -14,6 +14,11 @@ namespace quillmere {
 
 void NewDatabase::create(DataAccessHandle &handle)
 {
+    create(handle, Made {});
+}
+
+void NewDatabase::create(DataAccessHandle &handle, Made made)
+{
     const auto connection = handle.openConnection();
     try {
         // The built-in rows refer to each other; check the keys at the commit.
@@ -24,12 +29,18 @@ void NewDatabase::create(DataAccessHandle &handle)
     } catch (...) {
         static const log4cxx::LoggerPtr log
             = log4cxx::Logger::getLogger("quillmere.core.NewDatabase");
-        LOG4CXX_ERROR(log, "Creating the database failed; removing its files");
+        LOG4CXX_ERROR(log,
+            "Creating the database failed"
+                << (made.file ? "; removing its files" : "; the file is left as it was"));
+        // Closing rolls the creation back; SQLite removes its journal files.
         connection->closeConnection();
         const QString file = ResultRowReader::databaseFile(handle.location());
-        for (const char *suffix : { "", "-wal", "-shm", "-journal" })
-            QFile::remove(file + QLatin1String(suffix));
-        QDir().rmdir(QFileInfo(file).absolutePath()); // only when empty
+        if (made.file) {
+            for (const char *suffix : { "", "-wal", "-shm", "-journal" })
+                QFile::remove(file + QLatin1String(suffix));
+        }
+        if (made.folder)
+            QDir().rmdir(QFileInfo(file).absolutePath()); // only when empty
         throw;
     }
 }

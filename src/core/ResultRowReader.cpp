@@ -73,7 +73,14 @@ void ResultRowReader::connect()
     if (!QFileInfo(directory).isDir())
         throw SqlError(QStringLiteral("The database folder %1 does not exist").arg(directory));
 
-    auto lock = std::make_unique<QLockFile>(location + QLatin1String(LOCK_SUFFIX));
+    const QString lockPath = location + QLatin1String(LOCK_SUFFIX);
+    // QLockFile cannot tell a folder in its place from a lock that is held.
+    if (const QFileInfo lockInfo(lockPath); lockInfo.exists() && !lockInfo.isFile())
+        throw SqlError(QStringLiteral("The lock file %1 of the database %2 is a folder or another "
+                                      "kind of file, not a lock file: move it away, then start "
+                                      "again")
+                           .arg(lockPath, user));
+    auto lock = std::make_unique<QLockFile>(lockPath);
     // Only a lock whose process has ended is stale; a running instance keeps it.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {

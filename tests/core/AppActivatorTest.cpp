@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -268,6 +269,22 @@ TEST_F(AppActivatorTest, aDatabaseItCannotUseIsRefusedWithAMessageAndLeftAsItWas
                 connection.shutdown();
             },
             "not made by Quillmere" },
+        { "data pages but no table listed",
+            [&](const QString &location) {
+                test::createOlderRelease(location, properties());
+                ResultRowReader connection(location, properties());
+                connection.executeText(QStringLiteral("PRAGMA writable_schema = ON"));
+                connection.executeUpdate(QStringLiteral("DELETE FROM sqlite_schema"));
+                connection.commit();
+                connection.shutdown();
+            },
+            "not made by Quillmere" },
+        { "a folder in place of the lock file",
+            [&](const QString &location) {
+                test::createOlderRelease(location, properties());
+                ASSERT_TRUE(QDir().mkpath(location + QLatin1String(ResultRowReader::LOCK_SUFFIX)));
+            },
+            "is a folder" },
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;
@@ -294,6 +311,7 @@ TEST_F(AppActivatorTest, aDatabaseItCannotUseIsRefusedWithAMessageAndLeftAsItWas
         log4cxx::LogManager::resetConfiguration();
         qInstallMessageHandler(nullptr);
         EXPECT_EQ(fileHash(ResultRowReader::databaseFile(location)), before) << c.name;
+        EXPECT_TRUE(QDir(folder).exists()) << c.name;
         const QByteArray logText = fileContents(dir.filePath(AppActivator::LOG_FILE_NAME));
         EXPECT_TRUE(logText.contains("FATAL [")) << c.name << logText.constData();
     }
@@ -349,6 +367,43 @@ TEST_F(AppActivatorTest, aDatabaseFileWithoutTablesIsCreatedAnew)
     activator.stop();
 }
 
+// SQLite opens a file it may not write without a word; the program says so
+// at start instead of failing at the first save.
+TEST_F(AppActivatorTest, aReadOnlyDatabaseIsRefusedAtStart)
+{
+    {
+        AppActivator first;
+        first.start(context());
+        first.stop();
+    }
+    const QByteArray before = fileHash(databaseFile());
+    const auto setImmutable = [&](bool on) {
+        return QProcess::execute(QStringLiteral("chattr"),
+                   { on ? QStringLiteral("+i") : QStringLiteral("-i"), databaseFile() })
+            == 0;
+    };
+    if (geteuid() == 0) {
+        if (!setImmutable(true))
+            GTEST_SKIP() << "the superuser writes any file this file system cannot make immutable";
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(databaseFile(), QFileDevice::ReadOwner));
+    }
+    AppActivator activator;
+    try {
+        activator.start(context());
+        ADD_FAILURE() << "started on a read-only database";
+    } catch (const std::exception &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("is read-only")))
+            << e.what();
+    }
+    EXPECT_FALSE(activator.getRecordRegistry());
+    if (geteuid() == 0)
+        setImmutable(false);
+    else
+        QFile::setPermissions(databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(fileHash(databaseFile()), before);
+}
+
 TEST_F(AppActivatorTest, pictureSizeFollowsTheScreenWidth)
 {
     const std::tuple<int, int, int> cases[] = {
@@ -390,6 +445,26 @@ TEST_F(AppActivatorTest, preferenceTextsTakeTheirDefaultsWhenEmpty)
     EXPECT_EQ(activator.getDatePattern(), QLatin1String(AppActivator::DATE_PATTERN_DEFAULT));
     EXPECT_EQ(activator.getDateTimeFormat().format(QDateTime(QDate(2024, 3, 9), QTime(7, 5))),
         QStringLiteral("09.03.2024 07:05"));
+    activator.stop();
+}
+
+// Formatting with a pattern takes time that grows faster than its length: a
+// very long stored pattern is refused unread and the default stays.
+TEST_F(AppActivatorTest, aVeryLongDatePatternFallsBackToTheDefault)
+{
+    {
+        QSettings stored(
+            path(QLatin1String(AppActivator::PREFERENCES_FILE_NAME)), QSettings::IniFormat);
+        stored.setValue(QLatin1String(AppActivator::PREF_DATE_PATTERN), QString(1000000, u'd'));
+    }
+    AppActivator activator;
+    activator.start(context());
+    EXPECT_EQ(activator.getDatePattern(), QLatin1String(AppActivator::DATE_PATTERN_DEFAULT));
+    const QString longest(DateTimeFormat::MAX_PATTERN_LENGTH, u'd');
+    activator.setDatePattern(longest);
+    EXPECT_EQ(activator.getDatePattern(), longest);
+    activator.setDatePattern(longest + u'd');
+    EXPECT_EQ(activator.getDatePattern(), longest);
     activator.stop();
 }
 

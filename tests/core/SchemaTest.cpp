@@ -90,21 +90,35 @@ TEST(SchemaTest, aNewDatabaseHoldsTheSchemaTheVersionAndTheBuiltInRows)
     connection->rollback();
 }
 
-TEST(SchemaTest, aFailureDuringCreationLeavesNoDatabaseBehind)
+// A failed creation removes what this run made for the database, and only that.
+TEST(SchemaTest, aFailureDuringCreationRemovesOnlyWhatThisRunMade)
 {
-    TestDatabase db;
-    const QString folder = db.path() + QStringLiteral("/fresh");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString location = folder + QStringLiteral("/fresh");
-    DataAccessHandle handle(location, db.properties());
-    int statements = 0;
-    handle.openConnection()->setStatementRecorder([&](StatementEvent event, const QString &) {
-        if (event == StatementEvent::Executed && ++statements == 300)
-            throw platform::SqlError(QStringLiteral("disk gone"));
-    });
-    EXPECT_THROW(NewDatabase::create(handle), platform::SqlError);
-    EXPECT_FALSE(QFile::exists(ResultRowReader::databaseFile(location)));
-    EXPECT_FALSE(QDir(folder).exists());
+    for (const bool madeNow : { true, false }) {
+        TestDatabase db;
+        const QString folder = db.path() + QStringLiteral("/fresh");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString location = folder + QStringLiteral("/fresh");
+        const QString file = ResultRowReader::databaseFile(location);
+        if (!madeNow) {
+            QFile empty(file);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        DataAccessHandle handle(location, db.properties());
+        int statements = 0;
+        handle.openConnection()->setStatementRecorder([&](StatementEvent event, const QString &) {
+            if (event == StatementEvent::Executed && ++statements == 300)
+                throw platform::SqlError(QStringLiteral("disk gone"));
+        });
+        EXPECT_THROW(NewDatabase::create(handle, { madeNow, madeNow }), platform::SqlError);
+        EXPECT_EQ(QFile::exists(file), !madeNow) << madeNow;
+        EXPECT_EQ(QDir(folder).exists(), !madeNow) << madeNow;
+        if (!madeNow) {
+            ResultRowReader again(location, db.properties());
+            auto tables = again.executeQuery(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema"));
+            ASSERT_TRUE(tables.next());
+            EXPECT_EQ(tables.getInt(1), 0);
+        }
+    }
 }
 
 TEST(SchemaTest, builtInTablesKeepTheirShape)
