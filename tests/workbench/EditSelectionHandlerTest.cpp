@@ -135,7 +135,7 @@ protected:
         workbench->start();
 
         composite = named<CompositeRecord>(1, QStringLiteral("Anchor"));
-        composites[1] = composite;
+        (*composites)[1] = composite;
         entry = std::make_shared<EntryRecord>();
         entry->setId(2);
         entry->setFirstDate(QDateTime(QDate(2024, 3, 9), QTime(8, 0)));
@@ -221,7 +221,8 @@ protected:
     std::unique_ptr<platform::Workbench> workbench;
     EditSelectionHandler handler;
     std::shared_ptr<CompositeRecord> composite;
-    RecordIdMap<CompositeRecord> composites;
+    std::shared_ptr<RecordIdMap<CompositeRecord>> composites
+        = std::make_shared<RecordIdMap<CompositeRecord>>();
     std::shared_ptr<EntryRecord> entry;
 };
 
