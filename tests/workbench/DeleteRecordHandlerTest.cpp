@@ -53,8 +53,9 @@ std::shared_ptr<ModelNode> entryNode(ResultRowReader &c, RecordRegistry &r)
     RecordDaoConstants::get().CHILD_COLLECTION_SYNC.save(c, nullptr, record);
     c.commit();
     r.addEntryRecord(record);
-    return std::make_shared<EntryRecordNode>(
-        nullptr, record, QStringLiteral("dd.MM.yyyy"), r.getCompositeRecordMap());
+    // Without a related record the label needs no composite index.
+    return std::make_shared<EntryRecordNode>(nullptr, record, QStringLiteral("dd.MM.yyyy"),
+        std::weak_ptr<const RecordIdMap<CompositeRecord>>());
 }
 
 std::shared_ptr<ModelNode> compositeNode(ResultRowReader &c, RecordRegistry &r)
