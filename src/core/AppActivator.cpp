@@ -4,7 +4,7 @@
 #include "core/DatabaseName.h"
 #include "core/NewDatabase.h"
 #include "core/RecordRegistry.h"
-#include "core/RegistryLoad.h"
+#include "persistence/RegistryLoad.h"
 #include "core/SchemaVersionUpgrade.h"
 #include "core/SettingsFile.h"
 #include "model/AppConstants.h"

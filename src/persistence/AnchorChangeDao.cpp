@@ -1,10 +1,10 @@
 #include "persistence/AnchorChangeDao.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/LookupGroup.h"
 #include "model/LookupGroupMember.h"
 #include "model/LookupItem.h"
+#include "persistence/ChangeDaoConstants.h"
 
 #include <array>
 
@@ -157,7 +157,7 @@ const std::vector<PartSlot<CompositeRecord>> &AnchorChangeDao::parts()
 
 const std::vector<ChildSlot<CompositeRecord>> &AnchorChangeDao::children()
 {
-    const RecordDaoConstants &daos = RecordDaoConstants::get();
+    const ChangeDaoConstants &daos = ChangeDaoConstants::get();
     static const std::vector<ChildSlot<CompositeRecord>> table {
         slotOf<PositionedImageItemC>(
             daos.IMAGE_ITEM_CHANGE_DAO, [](const CompositeRecord &r) { return r.getImageItems(); },

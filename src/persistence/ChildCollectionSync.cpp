@@ -1,8 +1,8 @@
 #include "persistence/ChildCollectionSync.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/CompositeRecord.h"
+#include "persistence/ChangeDaoConstants.h"
 
 #include <array>
 
@@ -108,7 +108,7 @@ const std::vector<ReferenceSlot<EntryRecord>> &ChildCollectionSync::references()
 
 const std::vector<ChildSlot<EntryRecord>> &ChildCollectionSync::children()
 {
-    const RecordDaoConstants &daos = RecordDaoConstants::get();
+    const ChangeDaoConstants &daos = ChangeDaoConstants::get();
     static const std::vector<ChildSlot<EntryRecord>> table {
         slotOf<PositionedImageItemB>(
             daos.NOTED_ITEM_CHANGE_DAO, [](const EntryRecord &r) { return r.getImageItems(); },

@@ -1,6 +1,5 @@
 #include "persistence/CompositeChangeDao.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/CaptionedImageRecord.h"
 #include "model/CodedFlaggedLookup.h"
@@ -10,6 +9,7 @@
 #include "model/ImageRecord.h"
 #include "model/LookupItem.h"
 #include "model/RecordLink.h"
+#include "persistence/ChangeDaoConstants.h"
 
 namespace quillmere {
 
@@ -147,7 +147,7 @@ const std::vector<ChildSlot<DetailProfileRecord>> &CompositeChangeDao::children(
     using Slot = ChildSlot<DetailProfileRecord>;
     static const std::vector<Slot> table {
         Slot::of(Slot::Config<RecordLink, LinkedValueChangeDao> {
-            RecordDaoConstants::get().LINKED_VALUE_CHANGE_DAO,
+            ChangeDaoConstants::get().LINKED_VALUE_CHANGE_DAO,
             [](const DetailProfileRecord &record) { return record.getFirstItems(); },
             [](DetailProfileRecord &record, RecordList<RecordLink> list) {
                 record.setFirstItems(std::move(list));
@@ -159,7 +159,7 @@ const std::vector<ChildSlot<DetailProfileRecord>> &CompositeChangeDao::children(
             },
         }),
         Slot::of(Slot::Config<CaptionedImageRecord, NotedImageChangeDao> {
-            RecordDaoConstants::get().NOTED_IMAGE_CHANGE_DAO,
+            ChangeDaoConstants::get().NOTED_IMAGE_CHANGE_DAO,
             [](const DetailProfileRecord &record) { return record.getSecondItems(); },
             [](DetailProfileRecord &record, RecordList<CaptionedImageRecord> list) {
                 record.setSecondItems(std::move(list));

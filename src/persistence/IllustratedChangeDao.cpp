@@ -1,8 +1,8 @@
 #include "persistence/IllustratedChangeDao.h"
 
-#include "core/RecordDaoConstants.h"
 #include "model/ImageRecord.h"
 #include "model/LookupItem.h"
+#include "persistence/ChangeDaoConstants.h"
 
 namespace quillmere {
 
@@ -86,7 +86,7 @@ const std::vector<ChildSlot<ItemListA>> &IllustratedChangeDao::children()
     using Slot = ChildSlot<ItemListA>;
     static const std::vector<Slot> table {
         Slot::of(Slot::Config<ItemListEntryA, OwnerValueChangeDao> {
-            RecordDaoConstants::get().OWNER_VALUE_CHANGE_DAO,
+            ChangeDaoConstants::get().OWNER_VALUE_CHANGE_DAO,
             [](const ItemListA &record) { return record.getEntries(); },
             [](ItemListA &record, RecordList<ItemListEntryA> list) {
                 record.setEntries(std::move(list));

@@ -1,6 +1,5 @@
 #include "persistence/LineGroupChangeDao.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/DetailProfileRecord.h"
 #include "model/ImageRecord.h"
@@ -9,6 +8,7 @@
 #include "model/LookupItem.h"
 #include "model/NamedGroupRecord.h"
 #include "model/NamedLookupRecord.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "persistence/TextLineChangeDao.h"
 
 namespace quillmere {
@@ -79,7 +79,7 @@ const std::vector<ChildSlot<PositionedLinkRecord>> &LineGroupChangeDao::children
     using Slot = ChildSlot<PositionedLinkRecord>;
     static const std::vector<Slot> entries {
         Slot::of(Slot::Config<KeyedTextRecord, TextLineChangeDao> {
-            RecordDaoConstants::get().TEXT_LINE_CHANGE_DAO,
+            ChangeDaoConstants::get().TEXT_LINE_CHANGE_DAO,
             [](const PositionedLinkRecord &r) { return r.getItems(); },
             [](PositionedLinkRecord &r, RecordList<KeyedTextRecord> l) {
                 r.setItems(std::move(l));

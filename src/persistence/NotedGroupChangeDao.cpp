@@ -1,10 +1,10 @@
 #include "persistence/NotedGroupChangeDao.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/FlaggedLookupF.h"
 #include "model/LookupItem.h"
 #include "model/PositionedLinkRecord.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "persistence/GroupItemChangeDao.h"
 
 namespace quillmere {
@@ -73,7 +73,7 @@ const std::vector<ChildSlot<EntryMeasureItem>> &NotedGroupChangeDao::children()
     using Slot = ChildSlot<EntryMeasureItem>;
     static const std::vector<Slot> entries {
         Slot::of(Slot::Config<PositionedImageItemA, GroupItemChangeDao> {
-            RecordDaoConstants::get().GROUP_ITEM_CHANGE_DAO,
+            ChangeDaoConstants::get().GROUP_ITEM_CHANGE_DAO,
             [](const EntryMeasureItem &r) { return r.getSubItems(); },
             [](EntryMeasureItem &r, RecordList<PositionedImageItemA> l) {
                 r.setSubItems(std::move(l));

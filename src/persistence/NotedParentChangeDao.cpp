@@ -1,9 +1,9 @@
 #include "persistence/NotedParentChangeDao.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/FlaggedLookupB.h"
 #include "model/LookupItem.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "persistence/ImageItemChangeDao.h"
 #include "persistence/NotedImageEntryChangeDao.h"
 
@@ -50,7 +50,7 @@ const std::vector<ChildSlot<NamedGroupRecord>> &NotedParentChangeDao::children()
     using Slot = ChildSlot<NamedGroupRecord>;
     static const std::vector<Slot> entries {
         Slot::of(Slot::Config<NamedLookupRecord, NotedImageEntryChangeDao> {
-            RecordDaoConstants::get().NOTED_IMAGE_ENTRY_CHANGE_DAO,
+            ChangeDaoConstants::get().NOTED_IMAGE_ENTRY_CHANGE_DAO,
             [](const NamedGroupRecord &r) { return r.getLookupRecords(); },
             [](NamedGroupRecord &r, RecordList<NamedLookupRecord> l) {
                 r.setLookupRecords(std::move(l));
@@ -60,7 +60,7 @@ const std::vector<ChildSlot<NamedGroupRecord>> &NotedParentChangeDao::children()
             [](NamedLookupRecord &c, std::optional<int32_t> id) { c.setParentId(id); },
         }),
         Slot::of(Slot::Config<PositionedImageItemC, ImageItemChangeDao> {
-            RecordDaoConstants::get().IMAGE_ITEM_CHANGE_DAO,
+            ChangeDaoConstants::get().IMAGE_ITEM_CHANGE_DAO,
             [](const NamedGroupRecord &r) { return r.getGroupItems(); },
             [](NamedGroupRecord &r, RecordList<PositionedImageItemC> l) {
                 r.setGroupItems(std::move(l));

@@ -94,7 +94,7 @@ using ParentId = std::optional<int32_t>;
 //         using Slot = ChildSlot<Foo>;
 //         static const std::vector<Slot> entries {
 //             Slot::of(Slot::Config<Bar, BarChangeDao> {
-//                 RecordDaoConstants::get().BAR_CHANGE_DAO,
+//                 ChangeDaoConstants::get().BAR_CHANGE_DAO,
 //                 [](const Foo &r) { return r.getBars(); },              // the list
 //                 [](Foo &r, RecordList<Bar> l) { r.setBars(std::move(l)); },
 //                 [](const Bar &c) { return c.getId(); },                // match key
@@ -533,7 +533,7 @@ public:
     using RecordPtr = std::shared_ptr<Record>;
 
     // User-provided, so that members can be const objects without initialisers
-    // (the shared instances of RecordDaoConstants).
+    // (the shared instances of ChangeDaoConstants).
     RecordChangeDao() { }
 
     // Deletes the record's own row; returns the update count.

@@ -13,6 +13,7 @@
 #include "model/LookupGroup.h"
 #include "model/RecordLink.h"
 #include "model/TextProfileRecord.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventAdmin.h"
 #include "platform/base/PreferenceStore.h"
@@ -173,6 +174,7 @@ TEST_F(AppActivatorTest, storedRecordsAreLoadedWithReferencesToTheRegistrysOwnRe
         first.start(context());
         const auto connection = first.getDataAccessHandle()->openConnection();
         const RecordDaoConstants &daos = RecordDaoConstants::get();
+        const ChangeDaoConstants &changes = ChangeDaoConstants::get();
         TextProfileRecord profile;
         profile.setName(QStringLiteral("profile"));
         profile.setFirstNumber(3);
@@ -184,12 +186,12 @@ TEST_F(AppActivatorTest, storedRecordsAreLoadedWithReferencesToTheRegistrysOwnRe
         list->setName(QStringLiteral("list"));
         list->setEntries(makeRecordList<ItemListEntryA>());
         list->getEntries()->push_back(entry);
-        daos.ILLUSTRATED_CHANGE_DAO.save(*connection, nullptr, list);
+        changes.ILLUSTRATED_CHANGE_DAO.save(*connection, nullptr, list);
 
         // A detail profile linking to another one of the same list.
         auto target = std::make_shared<DetailProfileRecord>();
         target->setName(QStringLiteral("target"));
-        daos.COMPOSITE_CHANGE_DAO.save(*connection, nullptr, target);
+        changes.COMPOSITE_CHANGE_DAO.save(*connection, nullptr, target);
         auto link = std::make_shared<RecordLink>();
         link->setId(1);
         link->setLinkedRecord(std::make_shared<DetailProfileRecord>(*target));
@@ -197,7 +199,7 @@ TEST_F(AppActivatorTest, storedRecordsAreLoadedWithReferencesToTheRegistrysOwnRe
         linking->setName(QStringLiteral("linking"));
         linking->setFirstItems(makeRecordList<RecordLink>());
         linking->getFirstItems()->push_back(link);
-        daos.COMPOSITE_CHANGE_DAO.save(*connection, nullptr, linking);
+        changes.COMPOSITE_CHANGE_DAO.save(*connection, nullptr, linking);
         connection->commit();
         first.stop();
     }

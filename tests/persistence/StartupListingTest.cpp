@@ -1,9 +1,7 @@
 #include "persistence/ChangeTestDatabase.h"
 #include "persistence/ParentRecordFixtures.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
-#include "core/RegistryLoad.h"
 #include "model/CaptionedImageRecord.h"
 #include "model/CompositeLinkItem.h"
 #include "model/CompositeRecord.h"
@@ -29,6 +27,8 @@
 #include "model/PositionedImageItemC.h"
 #include "model/PositionedLinkRecord.h"
 #include "model/RecordLink.h"
+#include "persistence/ChangeDaoConstants.h"
+#include "persistence/RegistryLoad.h"
 #include "platform/base/EventAdmin.h"
 
 #include <QMap>
@@ -209,7 +209,7 @@ protected:
     test::ChangeTestDatabase db;
     platform::EventAdmin events;
     RecordRegistry registry { events };
-    const RecordDaoConstants &daos = RecordDaoConstants::get();
+    const ChangeDaoConstants &daos = ChangeDaoConstants::get();
 };
 
 // Two records of every kind, so that a read per record would show; one picture

@@ -42,3 +42,26 @@ TEST(Layering, DataFoldersIncludeNoWidgetsHeader)
     }
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
+
+// The change persistence builds on the core's data access, never the reverse:
+// no file of the core folder includes a persistence header. The activator, which
+// starts everything, stands above both.
+TEST(Layering, CoreIncludesNoPersistenceHeader)
+{
+    const QRegularExpression include(
+        QStringLiteral(R"(^\s*#\s*include\s*"persistence/)"), QRegularExpression::MultilineOption);
+    QStringList offenders;
+    QDirIterator it(QStringLiteral(QUILLMERE_SOURCE_DIR "/src/core"),
+        { QStringLiteral("*.h"), QStringLiteral("*.cpp") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFileInfo(path).baseName() == QLatin1String("AppActivator"))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        if (include.match(QString::fromUtf8(file.readAll())).hasMatch())
+            offenders << path;
+    }
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}

@@ -1,9 +1,11 @@
-#include "core/RegistryLoad.h"
+#include "persistence/RegistryLoad.h"
 
 #include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/DetailProfileRecord.h"
 #include "model/RecordLink.h"
+#include "persistence/ChangeDaoConstants.h"
+#include "persistence/StoredPartTables.h"
 #include "platform/base/Logger.h"
 
 #include <QElapsedTimer>
@@ -49,6 +51,7 @@ void RegistryLoad::loadAll(ResultRowReader &connection, RecordRegistry &registry
     QElapsedTimer timer;
     timer.start();
     const RecordDaoConstants &daos = RecordDaoConstants::get();
+    const ChangeDaoConstants &changes = ChangeDaoConstants::get();
 
     registry.loadLookupGroupList(daos.LOOKUP_GROUP_DAO.findAll(connection));
     registry.loadLookupGroupMemberList(daos.LOOKUP_GROUP_MEMBER_DAO.findAll(connection));
@@ -64,16 +67,18 @@ void RegistryLoad::loadAll(ResultRowReader &connection, RecordRegistry &registry
     registry.loadTextDetailsRecordList(daos.MULTI_TEXT_RECORD_DAO.find(connection, std::nullopt));
     // One reading of the part tables for every listing.
     StoredPartTables parts(connection);
-    registry.loadCompositeRecordList(daos.ANCHOR_CHANGE_DAO.listAll(connection, registry, parts));
+    registry.loadCompositeRecordList(
+        changes.ANCHOR_CHANGE_DAO.listAll(connection, registry, parts));
     const RecordList<DetailProfileRecord> profiles
-        = daos.COMPOSITE_CHANGE_DAO.listAll(connection, registry, parts);
+        = changes.COMPOSITE_CHANGE_DAO.listAll(connection, registry, parts);
     resolveProfileLinks(profiles);
     registry.loadDetailProfileRecordList(profiles);
     registry.loadTextProfileRecordList(
         daos.RECORD_STORE_DAO.findProfiles(connection, std::nullopt));
-    registry.loadItemListAList(daos.ILLUSTRATED_CHANGE_DAO.listAll(connection, registry, parts));
+    registry.loadItemListAList(changes.ILLUSTRATED_CHANGE_DAO.listAll(connection, registry, parts));
     registry.loadItemListBList(daos.ITEM_LIST_B_DAO.findList(connection, std::nullopt));
-    registry.loadEntryRecordList(daos.CHILD_COLLECTION_SYNC.listAll(connection, registry, parts));
+    registry.loadEntryRecordList(
+        changes.CHILD_COLLECTION_SYNC.listAll(connection, registry, parts));
 
     LOG4CXX_INFO(log, "Records loaded in " << timer.elapsed() << " ms");
 }

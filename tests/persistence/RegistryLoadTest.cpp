@@ -1,4 +1,4 @@
-#include "core/RegistryLoad.h"
+#include "persistence/RegistryLoad.h"
 #include "model/DetailProfileRecord.h"
 #include "model/RecordLink.h"
 
