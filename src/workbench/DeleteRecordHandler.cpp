@@ -14,6 +14,7 @@
 #include "model/ItemListBNode.h"
 #include "model/TextDetailsRecordNode.h"
 #include "model/TextProfileRecordNode.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Logger.h"
 #include "platform/ui/dialogs/DialogService.h"
@@ -63,6 +64,7 @@ std::shared_ptr<Record> heldRecord(const platform::Object &element, const Record
 std::optional<Deletion> deletionFor(const platform::Object &element, const RecordRegistry &registry)
 {
     const auto &daos = RecordDaoConstants::get();
+    const auto &changes = ChangeDaoConstants::get();
     const auto *node = dynamic_cast<const ModelNode *>(&element);
     if (!node)
         return std::nullopt;
@@ -70,16 +72,19 @@ std::optional<Deletion> deletionFor(const platform::Object &element, const Recor
 
     if (auto record = heldRecord<EntryRecordNode>(element, registry.getEntryRecordMap()))
         return Deletion { label,
-            [&daos, record](ResultRowReader &c) { daos.CHILD_COLLECTION_SYNC.remove(c, *record); },
+            [&changes, record](
+                ResultRowReader &c) { changes.CHILD_COLLECTION_SYNC.remove(c, *record); },
             [record](RecordRegistry &r) { r.removeEntryRecord(record); } };
     if (auto record = heldRecord<CompositeRecordNode>(element, registry.getCompositeRecordMap()))
         return Deletion { label,
-            [&daos, record](ResultRowReader &c) { daos.ANCHOR_CHANGE_DAO.remove(c, *record); },
+            [&changes, record](
+                ResultRowReader &c) { changes.ANCHOR_CHANGE_DAO.remove(c, *record); },
             [record](RecordRegistry &r) { r.removeCompositeRecord(record); } };
     if (auto record
         = heldRecord<DetailProfileRecordNode>(element, registry.getDetailProfileRecordMap()))
         return Deletion { label,
-            [&daos, record](ResultRowReader &c) { daos.COMPOSITE_CHANGE_DAO.remove(c, *record); },
+            [&changes, record](
+                ResultRowReader &c) { changes.COMPOSITE_CHANGE_DAO.remove(c, *record); },
             [record](RecordRegistry &r) { r.removeDetailProfileRecord(record); } };
     if (auto record
         = heldRecord<TextDetailsRecordNode>(element, registry.getTextDetailsRecordMap()))
@@ -94,7 +99,8 @@ std::optional<Deletion> deletionFor(const platform::Object &element, const Recor
             [record](RecordRegistry &r) { r.removeTextProfileRecord(record); } };
     if (auto record = heldRecord<ItemListANode>(element, registry.getItemListAMap()))
         return Deletion { label,
-            [&daos, record](ResultRowReader &c) { daos.ILLUSTRATED_CHANGE_DAO.remove(c, *record); },
+            [&changes, record](
+                ResultRowReader &c) { changes.ILLUSTRATED_CHANGE_DAO.remove(c, *record); },
             [record](RecordRegistry &r) { r.removeItemListA(record); } };
     if (auto record = heldRecord<ItemListBNode>(element, registry.getItemListBMap()))
         return Deletion { label,

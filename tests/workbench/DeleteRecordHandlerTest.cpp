@@ -15,6 +15,7 @@
 #include "model/LookupItem.h"
 #include "model/TextDetailsRecordNode.h"
 #include "model/TextProfileRecordNode.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "workbench/DeleteRecordHandler.h"
 
 #include <functional>
@@ -50,7 +51,7 @@ std::shared_ptr<ModelNode> entryNode(ResultRowReader &c, RecordRegistry &r)
     item->setText(QStringLiteral("dated"));
     item->setLookupItem(note(QStringLiteral("item note")));
     record->setLabelledDateItems(listOf(item));
-    RecordDaoConstants::get().CHILD_COLLECTION_SYNC.save(c, nullptr, record);
+    ChangeDaoConstants::get().CHILD_COLLECTION_SYNC.save(c, nullptr, record);
     c.commit();
     r.addEntryRecord(record);
     // Without a related record the label needs no composite index.
@@ -66,7 +67,7 @@ std::shared_ptr<ModelNode> compositeNode(ResultRowReader &c, RecordRegistry &r)
     EXPECT_FALSE(members.empty()) << "a new database has built-in group members";
     record->setGroupMember(members.begin()->second);
     record->setLookupItem(note(QStringLiteral("composite note")));
-    RecordDaoConstants::get().ANCHOR_CHANGE_DAO.save(c, nullptr, record);
+    ChangeDaoConstants::get().ANCHOR_CHANGE_DAO.save(c, nullptr, record);
     c.commit();
     r.addCompositeRecord(record);
     return std::make_shared<CompositeRecordNode>(nullptr, record);
@@ -77,7 +78,7 @@ std::shared_ptr<ModelNode> detailProfileNode(ResultRowReader &c, RecordRegistry 
     auto record = std::make_shared<DetailProfileRecord>();
     record->setName(QStringLiteral("profile"));
     record->setSecondPart(note(QStringLiteral("profile note")));
-    RecordDaoConstants::get().COMPOSITE_CHANGE_DAO.save(c, nullptr, record);
+    ChangeDaoConstants::get().COMPOSITE_CHANGE_DAO.save(c, nullptr, record);
     c.commit();
     r.addDetailProfileRecord(record);
     return std::make_shared<DetailProfileRecordNode>(nullptr, record);
@@ -118,7 +119,7 @@ std::shared_ptr<ModelNode> itemListANode(ResultRowReader &c, RecordRegistry &r)
     auto entry = std::make_shared<ItemListEntryA>();
     entry->setPosition(1);
     record->setEntries(listOf(entry));
-    RecordDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(c, nullptr, record);
+    ChangeDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(c, nullptr, record);
     c.commit();
     r.addItemListA(record);
     return std::make_shared<ItemListANode>(nullptr, record);
@@ -255,7 +256,7 @@ TEST_F(DeleteRecordHandlerCases, DeletesTheRegistrysRecordWhenTheNodeHoldsAnOlde
 {
     auto older = std::make_shared<ItemListA>();
     older->setName(QStringLiteral("list"));
-    RecordDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(connection(), nullptr, older);
+    ChangeDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(connection(), nullptr, older);
     connection().commit();
     registry().addItemListA(older);
     const auto before = rowCounts();
@@ -266,7 +267,7 @@ TEST_F(DeleteRecordHandlerCases, DeletesTheRegistrysRecordWhenTheNodeHoldsAnOlde
     entry->setPosition(1);
     newer->setEntries(listOf(entry));
     newer->setLookupItem(note(QStringLiteral("note")));
-    RecordDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(connection(), older, newer);
+    ChangeDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(connection(), older, newer);
     connection().commit();
     registry().updateItemListA(newer);
     const auto node = std::make_shared<ItemListANode>(nullptr, older);
@@ -287,7 +288,7 @@ TEST_F(DeleteRecordHandlerCases, AReferencedRecordStaysAndTheUserIsToldWhy)
     auto profile = std::make_shared<DetailProfileRecord>();
     profile->setName(QStringLiteral("profile"));
     profile->setFirstLink(choice);
-    RecordDaoConstants::get().COMPOSITE_CHANGE_DAO.save(connection(), nullptr, profile);
+    ChangeDaoConstants::get().COMPOSITE_CHANGE_DAO.save(connection(), nullptr, profile);
     connection().commit();
     const auto before = rowCounts();
     int events = 0;
