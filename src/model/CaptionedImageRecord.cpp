@@ -12,6 +12,11 @@ bool CaptionedImageRecord::equals(const platform::Object *other) const
         && ModelCompareUtil::equalIntegers(m_position, record->m_position);
 }
 
+std::size_t CaptionedImageRecord::hashCode() const
+{
+    return hashFields<CaptionedImageRecord>(m_id, m_position);
+}
+
 QString CaptionedImageRecord::toString() const
 {
     return RecordText("CaptionedImageRecord")

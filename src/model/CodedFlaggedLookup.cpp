@@ -12,6 +12,11 @@ bool CodedFlaggedLookup::equals(const platform::Object *other) const
         && ModelCompareUtil::equalTexts(m_name, record->m_name);
 }
 
+std::size_t CodedFlaggedLookup::hashCode() const
+{
+    return hashFields<CodedFlaggedLookup>(m_id, m_name);
+}
+
 QString CodedFlaggedLookup::toString() const
 {
     return RecordText("CodedFlaggedLookup")

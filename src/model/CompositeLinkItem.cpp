@@ -12,6 +12,11 @@ bool CompositeLinkItem::equals(const platform::Object *other) const
         && ModelCompareUtil::equalIntegers(m_number, record->m_number);
 }
 
+std::size_t CompositeLinkItem::hashCode() const
+{
+    return hashFields<CompositeLinkItem>(m_id, m_number);
+}
+
 QString CompositeLinkItem::toString() const
 {
     return RecordText("CompositeLinkItem")

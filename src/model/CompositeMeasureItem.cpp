@@ -12,6 +12,12 @@ bool CompositeMeasureItem::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalRecordsDeep(m_flaggedLookup, record->m_flaggedLookup);
 }
 
+std::size_t CompositeMeasureItem::hashCode() const
+{
+    return hashFields<CompositeMeasureItem>(
+        m_flaggedLookup ? m_flaggedLookup->hashCode() : std::size_t(0));
+}
+
 QString CompositeMeasureItem::toString() const
 {
     return RecordText("CompositeMeasureItem")

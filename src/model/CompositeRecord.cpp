@@ -11,6 +11,11 @@ bool CompositeRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t CompositeRecord::hashCode() const
+{
+    return hashFields<CompositeRecord>(m_id);
+}
+
 QString CompositeRecord::toString() const
 {
     return RecordText("CompositeRecord")

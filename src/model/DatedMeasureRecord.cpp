@@ -11,6 +11,11 @@ bool DatedMeasureRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t DatedMeasureRecord::hashCode() const
+{
+    return hashFields<DatedMeasureRecord>(m_id);
+}
+
 QString DatedMeasureRecord::toString() const
 {
     return RecordText("DatedMeasureRecord")

@@ -24,6 +24,11 @@ bool DetailProfileRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t DetailProfileRecord::hashCode() const
+{
+    return hashFields<DetailProfileRecord>(m_id);
+}
+
 QString DetailProfileRecord::toString() const
 {
     return RecordText("DetailProfileRecord")

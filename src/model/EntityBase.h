@@ -3,7 +3,12 @@
 #include "model/IEntity.h"
 #include "platform/base/Errors.h"
 
+#include <QHashFunctions>
 #include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <typeinfo>
 
 namespace quillmere {
 
@@ -46,10 +51,28 @@ protected:
         return *record;
     }
 
+    // The hash code of a record of class T from the fields its equals compares,
+    // so that equal records hash alike; each field is an optional value or the
+    // hash code of a compared record.
+    template<typename T, typename... Fields>
+    static std::size_t hashFields(const Fields &...fields)
+    {
+        std::size_t seed = typeid(T).hash_code();
+        ((seed ^= fieldHash(fields) + 0x9e3779b9U + (seed << 6) + (seed >> 2)), ...);
+        return seed;
+    }
+
     // Copies the two inherited fields, the first step of every copy().
     void copyBaseTo(EntityBase &target) const;
 
 private:
+    template<typename V>
+    static std::size_t fieldHash(const std::optional<V> &value)
+    {
+        return value ? qHash(*value) : std::size_t(0x5bd1e995U);
+    }
+    static std::size_t fieldHash(std::size_t hash) { return hash; }
+
     FirstCategory m_firstCategory = FirstCategory::FIRST;
     SecondCategory m_secondCategory = SecondCategory::FIRST;
 };

@@ -11,6 +11,11 @@ bool EntryCodedSpanItem::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t EntryCodedSpanItem::hashCode() const
+{
+    return hashFields<EntryCodedSpanItem>(m_id);
+}
+
 QString EntryCodedSpanItem::toString() const
 {
     return RecordText("EntryCodedSpanItem")

@@ -11,6 +11,11 @@ bool EntryDatedLinkItem::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t EntryDatedLinkItem::hashCode() const
+{
+    return hashFields<EntryDatedLinkItem>(m_id);
+}
+
 QString EntryDatedLinkItem::toString() const
 {
     return RecordText("EntryDatedLinkItem")

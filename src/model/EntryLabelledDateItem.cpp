@@ -12,6 +12,11 @@ bool EntryLabelledDateItem::equals(const platform::Object *other) const
     return item && ModelCompareUtil::equalTexts(m_text, item->m_text);
 }
 
+std::size_t EntryLabelledDateItem::hashCode() const
+{
+    return hashFields<EntryLabelledDateItem>(m_text);
+}
+
 QString EntryLabelledDateItem::toString() const
 {
     return RecordText("EntryLabelledDateItem")

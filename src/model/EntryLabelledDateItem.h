@@ -24,6 +24,7 @@ public:
     std::shared_ptr<IEntity> clone() const override { return copy(); }
     // Same class and equal texts (both absent equal).
     bool equals(const platform::Object *other) const override;
+    std::size_t hashCode() const override;
     QString toString() const override;
     // fieldsEqual, then the lookup item.
     bool deepEquals(const IEntity *other) const override;

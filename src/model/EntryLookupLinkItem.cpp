@@ -12,6 +12,11 @@ bool EntryLookupLinkItem::equals(const platform::Object *other) const
         && ModelCompareUtil::equalIntegers(m_parentId, record->m_parentId);
 }
 
+std::size_t EntryLookupLinkItem::hashCode() const
+{
+    return hashFields<EntryLookupLinkItem>(m_id, m_parentId);
+}
+
 QString EntryLookupLinkItem::toString() const
 {
     return RecordText("EntryLookupLinkItem")

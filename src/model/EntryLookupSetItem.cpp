@@ -12,6 +12,11 @@ bool EntryLookupSetItem::equals(const platform::Object *other) const
     return item && ModelCompareUtil::equalTexts(m_text, item->m_text);
 }
 
+std::size_t EntryLookupSetItem::hashCode() const
+{
+    return hashFields<EntryLookupSetItem>(m_text);
+}
+
 QString EntryLookupSetItem::toString() const
 {
     return RecordText("EntryLookupSetItem")

@@ -16,6 +16,11 @@ bool EntryMeasureItem::equals(const platform::Object *other) const
         && ModelCompareUtil::equalIntegers(m_sequence, item->m_sequence);
 }
 
+std::size_t EntryMeasureItem::hashCode() const
+{
+    return hashFields<EntryMeasureItem>(m_id, m_sequence);
+}
+
 QString EntryMeasureItem::toString() const
 {
     return RecordText("EntryMeasureItem")

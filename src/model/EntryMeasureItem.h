@@ -27,6 +27,7 @@ public:
     std::shared_ptr<IEntity> clone() const override { return copy(); }
     // Same class, equal ids and equal sequence numbers (absent pairs equal).
     bool equals(const platform::Object *other) const override;
+    std::size_t hashCode() const override;
     QString toString() const override;
     // fieldsEqual, then the pictures by the list rule.
     bool deepEquals(const IEntity *other) const override;

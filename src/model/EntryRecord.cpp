@@ -21,6 +21,11 @@ bool EntryRecord::equals(const platform::Object *other) const
     return entry && ModelCompareUtil::equalIntegers(m_id, entry->m_id);
 }
 
+std::size_t EntryRecord::hashCode() const
+{
+    return hashFields<EntryRecord>(m_id);
+}
+
 QString EntryRecord::toString() const
 {
     return RecordText("EntryRecord")

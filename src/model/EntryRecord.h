@@ -33,6 +33,7 @@ public:
     std::shared_ptr<IEntity> clone() const override { return copy(); }
     // By id (two absent ids are equal).
     bool equals(const platform::Object *other) const override;
+    std::size_t hashCode() const override;
     QString toString() const override;
     // fieldsEqual, then the nine lists by the list rule.
     bool deepEquals(const IEntity *other) const override;

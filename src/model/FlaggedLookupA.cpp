@@ -12,6 +12,11 @@ bool FlaggedLookupA::equals(const platform::Object *other) const
         && ModelCompareUtil::equalTexts(m_name, record->m_name);
 }
 
+std::size_t FlaggedLookupA::hashCode() const
+{
+    return hashFields<FlaggedLookupA>(m_id, m_name);
+}
+
 QString FlaggedLookupA::toString() const
 {
     return RecordText("FlaggedLookupA")

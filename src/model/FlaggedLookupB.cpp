@@ -12,6 +12,11 @@ bool FlaggedLookupB::equals(const platform::Object *other) const
         && ModelCompareUtil::equalTexts(m_name, record->m_name);
 }
 
+std::size_t FlaggedLookupB::hashCode() const
+{
+    return hashFields<FlaggedLookupB>(m_id, m_name);
+}
+
 QString FlaggedLookupB::toString() const
 {
     return RecordText("FlaggedLookupB")

@@ -12,6 +12,11 @@ bool FlaggedLookupC::equals(const platform::Object *other) const
         && ModelCompareUtil::equalTexts(m_name, record->m_name);
 }
 
+std::size_t FlaggedLookupC::hashCode() const
+{
+    return hashFields<FlaggedLookupC>(m_id, m_name);
+}
+
 QString FlaggedLookupC::toString() const
 {
     return RecordText("FlaggedLookupC")

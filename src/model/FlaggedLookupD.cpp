@@ -12,6 +12,11 @@ bool FlaggedLookupD::equals(const platform::Object *other) const
         && ModelCompareUtil::equalTexts(m_name, record->m_name);
 }
 
+std::size_t FlaggedLookupD::hashCode() const
+{
+    return hashFields<FlaggedLookupD>(m_id, m_name);
+}
+
 QString FlaggedLookupD::toString() const
 {
     return RecordText("FlaggedLookupD")

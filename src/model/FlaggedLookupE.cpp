@@ -12,6 +12,11 @@ bool FlaggedLookupE::equals(const platform::Object *other) const
         && ModelCompareUtil::equalTexts(m_name, record->m_name);
 }
 
+std::size_t FlaggedLookupE::hashCode() const
+{
+    return hashFields<FlaggedLookupE>(m_id, m_name);
+}
+
 QString FlaggedLookupE::toString() const
 {
     return RecordText("FlaggedLookupE")

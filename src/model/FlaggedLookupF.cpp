@@ -12,6 +12,11 @@ bool FlaggedLookupF::equals(const platform::Object *other) const
         && ModelCompareUtil::equalTexts(m_name, record->m_name);
 }
 
+std::size_t FlaggedLookupF::hashCode() const
+{
+    return hashFields<FlaggedLookupF>(m_id, m_name);
+}
+
 QString FlaggedLookupF::toString() const
 {
     return RecordText("FlaggedLookupF")

@@ -11,6 +11,11 @@ bool FlaggedLookupG::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t FlaggedLookupG::hashCode() const
+{
+    return hashFields<FlaggedLookupG>(m_id);
+}
+
 QString FlaggedLookupG::toString() const
 {
     return RecordText("FlaggedLookupG")

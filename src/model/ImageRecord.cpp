@@ -20,6 +20,11 @@ bool ImageRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t ImageRecord::hashCode() const
+{
+    return hashFields<ImageRecord>(m_id);
+}
+
 QString ImageRecord::toString() const
 {
     return RecordText("ImageRecord")

@@ -17,6 +17,11 @@ bool ItemListA::equals(const platform::Object *other) const
     return list && ModelCompareUtil::equalIntegers(m_id, list->m_id);
 }
 
+std::size_t ItemListA::hashCode() const
+{
+    return hashFields<ItemListA>(m_id);
+}
+
 QString ItemListA::toString() const
 {
     return RecordText("ItemListA")

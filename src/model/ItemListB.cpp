@@ -13,6 +13,11 @@ bool ItemListB::equals(const platform::Object *other) const
     return list && ModelCompareUtil::equalIntegers(m_id, list->m_id);
 }
 
+std::size_t ItemListB::hashCode() const
+{
+    return hashFields<ItemListB>(m_id);
+}
+
 QString ItemListB::toString() const
 {
     return RecordText("ItemListB")

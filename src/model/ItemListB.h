@@ -24,6 +24,7 @@ public:
     std::shared_ptr<IEntity> clone() const override { return copy(); }
     // By id (two absent ids are equal).
     bool equals(const platform::Object *other) const override;
+    std::size_t hashCode() const override;
     QString toString() const override;
     // fieldsEqual, then the picture, the lookup item and the entries.
     bool deepEquals(const IEntity *other) const override;

@@ -13,6 +13,12 @@ bool ItemListEntryA::equals(const platform::Object *other) const
         && ModelCompareUtil::equalRecordsDeep(m_linkedRecord, entry->m_linkedRecord);
 }
 
+std::size_t ItemListEntryA::hashCode() const
+{
+    // The linked record is compared in full; the id alone keeps equal entries alike.
+    return hashFields<ItemListEntryA>(m_id);
+}
+
 QString ItemListEntryA::toString() const
 {
     return RecordText("ItemListEntryA")

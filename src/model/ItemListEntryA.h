@@ -25,6 +25,7 @@ public:
     // Same class, equal ids (both absent equal) and linked records equal by
     // deepEquals.
     bool equals(const platform::Object *other) const override;
+    std::size_t hashCode() const override;
     QString toString() const override;
     bool deepEquals(const IEntity *other) const override { return fieldsEqual(other); }
     // Both ids present and equal, and the linked records the same identity (or

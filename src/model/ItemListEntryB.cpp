@@ -11,6 +11,11 @@ bool ItemListEntryB::equals(const platform::Object *other) const
     return entry && ModelCompareUtil::equalTexts(m_keyText, entry->m_keyText);
 }
 
+std::size_t ItemListEntryB::hashCode() const
+{
+    return hashFields<ItemListEntryB>(m_keyText);
+}
+
 QString ItemListEntryB::toString() const
 {
     return RecordText("ItemListEntryB")

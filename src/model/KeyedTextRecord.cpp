@@ -11,6 +11,11 @@ bool KeyedTextRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalTexts(m_keyText, record->m_keyText);
 }
 
+std::size_t KeyedTextRecord::hashCode() const
+{
+    return hashFields<KeyedTextRecord>(m_keyText);
+}
+
 QString KeyedTextRecord::toString() const
 {
     return RecordText("KeyedTextRecord")

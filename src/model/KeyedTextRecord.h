@@ -20,6 +20,7 @@ public:
     std::shared_ptr<IEntity> clone() const override { return copy(); }
     // By key text; the id does not take part.
     bool equals(const platform::Object *other) const override;
+    std::size_t hashCode() const override;
     QString toString() const override;
     bool deepEquals(const IEntity *other) const override { return fieldsEqual(other); }
     bool sameIdentity(const IEntity *other) const override;

@@ -15,6 +15,11 @@ bool LookupGroup::equals(const platform::Object *other) const
         && ModelCompareUtil::equalTexts(m_name, record->m_name);
 }
 
+std::size_t LookupGroup::hashCode() const
+{
+    return hashFields<LookupGroup>(m_id, m_name);
+}
+
 QString LookupGroup::toString() const
 {
     return RecordText("LookupGroup")

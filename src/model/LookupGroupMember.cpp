@@ -12,6 +12,11 @@ bool LookupGroupMember::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t LookupGroupMember::hashCode() const
+{
+    return hashFields<LookupGroupMember>(m_id);
+}
+
 QString LookupGroupMember::toString() const
 {
     return RecordText("LookupGroupMember")

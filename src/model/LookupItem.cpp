@@ -20,6 +20,11 @@ bool LookupItem::equals(const platform::Object *other) const
     return item && ModelCompareUtil::equalIntegers(m_id, item->m_id);
 }
 
+std::size_t LookupItem::hashCode() const
+{
+    return hashFields<LookupItem>(m_id);
+}
+
 QString LookupItem::toString() const
 {
     return RecordText("LookupItem").add("id", m_id).add("name", m_name).text();

@@ -11,6 +11,11 @@ bool NamedCodeRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t NamedCodeRecord::hashCode() const
+{
+    return hashFields<NamedCodeRecord>(m_id);
+}
+
 QString NamedCodeRecord::toString() const
 {
     return RecordText("NamedCodeRecord")

@@ -11,6 +11,11 @@ bool NamedGroupRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t NamedGroupRecord::hashCode() const
+{
+    return hashFields<NamedGroupRecord>(m_id);
+}
+
 QString NamedGroupRecord::toString() const
 {
     return RecordText("NamedGroupRecord")

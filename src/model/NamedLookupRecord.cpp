@@ -11,6 +11,11 @@ bool NamedLookupRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t NamedLookupRecord::hashCode() const
+{
+    return hashFields<NamedLookupRecord>(m_id);
+}
+
 QString NamedLookupRecord::toString() const
 {
     return RecordText("NamedLookupRecord")

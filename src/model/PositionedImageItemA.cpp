@@ -12,6 +12,11 @@ bool PositionedImageItemA::equals(const platform::Object *other) const
         && ModelCompareUtil::equalIntegers(m_position, record->m_position);
 }
 
+std::size_t PositionedImageItemA::hashCode() const
+{
+    return hashFields<PositionedImageItemA>(m_id, m_position);
+}
+
 QString PositionedImageItemA::toString() const
 {
     return RecordText("PositionedImageItemA")

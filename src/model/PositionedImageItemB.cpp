@@ -12,6 +12,11 @@ bool PositionedImageItemB::equals(const platform::Object *other) const
         && ModelCompareUtil::equalIntegers(m_position, record->m_position);
 }
 
+std::size_t PositionedImageItemB::hashCode() const
+{
+    return hashFields<PositionedImageItemB>(m_id, m_position);
+}
+
 QString PositionedImageItemB::toString() const
 {
     return RecordText("PositionedImageItemB")

@@ -12,6 +12,11 @@ bool PositionedImageItemC::equals(const platform::Object *other) const
         && ModelCompareUtil::equalIntegers(m_position, record->m_position);
 }
 
+std::size_t PositionedImageItemC::hashCode() const
+{
+    return hashFields<PositionedImageItemC>(m_id, m_position);
+}
+
 QString PositionedImageItemC::toString() const
 {
     return RecordText("PositionedImageItemC")

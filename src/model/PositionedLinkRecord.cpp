@@ -23,6 +23,13 @@ bool PositionedLinkRecord::equals(const platform::Object *other) const
     return ModelCompareUtil::equalTexts(m_name, record->m_name);
 }
 
+std::size_t PositionedLinkRecord::hashCode() const
+{
+    // Equality goes by the id when this record has one and by the name otherwise,
+    // so an equal record may differ in either: only the class is hashed.
+    return hashFields<PositionedLinkRecord>();
+}
+
 QString PositionedLinkRecord::toString() const
 {
     return RecordText("PositionedLinkRecord")

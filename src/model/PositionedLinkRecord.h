@@ -32,6 +32,7 @@ public:
     std::shared_ptr<IEntity> clone() const override { return copy(); }
     // By id when this record has one; else by name (both absent equal).
     bool equals(const platform::Object *other) const override;
+    std::size_t hashCode() const override;
     QString toString() const override;
     // fieldsEqual, then the keyed texts by the list rule.
     bool deepEquals(const IEntity *other) const override;

@@ -38,6 +38,11 @@ public:
         return m_record->equals(static_cast<const RecordEditorInput &>(*other).m_record.get());
     }
 
+    std::size_t hashCode() const override
+    {
+        return typeid(*this).hash_code() ^ m_record->hashCode();
+    }
+
     bool exists() const override { return false; }
     QString getName() const override { return m_name; }
     const std::shared_ptr<T> &getRecord() const { return m_record; }

@@ -37,6 +37,12 @@ bool RecordLink::equals(const platform::Object *other) const
         && ModelCompareUtil::equalRecordsDeep(m_linkedRecord, link->m_linkedRecord);
 }
 
+std::size_t RecordLink::hashCode() const
+{
+    // The linked record is compared in full; the id alone keeps equal links alike.
+    return hashFields<RecordLink>(m_id);
+}
+
 QString RecordLink::toString() const
 {
     return RecordText("RecordLink")

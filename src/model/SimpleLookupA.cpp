@@ -10,6 +10,11 @@ bool SimpleLookupA::equals(const platform::Object *other) const
     return fieldsEqual(asSameClass<SimpleLookupA>(other));
 }
 
+std::size_t SimpleLookupA::hashCode() const
+{
+    return hashFields<SimpleLookupA>(m_id, m_name);
+}
+
 QString SimpleLookupA::toString() const
 {
     return RecordText("SimpleLookupA").add("id", m_id).add("name", m_name).text();

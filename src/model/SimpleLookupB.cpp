@@ -10,6 +10,11 @@ bool SimpleLookupB::equals(const platform::Object *other) const
     return fieldsEqual(asSameClass<SimpleLookupB>(other));
 }
 
+std::size_t SimpleLookupB::hashCode() const
+{
+    return hashFields<SimpleLookupB>(m_id, m_name);
+}
+
 QString SimpleLookupB::toString() const
 {
     return RecordText("SimpleLookupB").add("id", m_id).add("name", m_name).text();

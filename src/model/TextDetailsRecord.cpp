@@ -11,6 +11,11 @@ bool TextDetailsRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t TextDetailsRecord::hashCode() const
+{
+    return hashFields<TextDetailsRecord>(m_id);
+}
+
 QString TextDetailsRecord::toString() const
 {
     return RecordText("TextDetailsRecord")

@@ -13,6 +13,11 @@ bool TextProfileRecord::equals(const platform::Object *other) const
     return record && ModelCompareUtil::equalIntegers(m_id, record->m_id);
 }
 
+std::size_t TextProfileRecord::hashCode() const
+{
+    return hashFields<TextProfileRecord>(m_id);
+}
+
 QString TextProfileRecord::toString() const
 {
     return RecordText("TextProfileRecord")

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<IEntity> clone() const override { return copy(); }
     // Same class and equal ids (two absent ids are equal).
     bool equals(const platform::Object *other) const override;
+    std::size_t hashCode() const override;
     QString toString() const override;
     // fieldsEqual, then both owned records by deepEquals.
     bool deepEquals(const IEntity *other) const override;

@@ -27,6 +27,7 @@ public:
         const auto *probe = asSameClass<IdProbe>(other);
         return probe && ModelCompareUtil::equalIntegers(id, probe->id);
     }
+    std::size_t hashCode() const override { return hashFields<IdProbe>(id); }
     bool deepEquals(const IEntity *other) const override { return fieldsEqual(other); }
     bool sameIdentity(const IEntity *) const override { return false; }
     bool fieldsEqual(const IEntity *other) const override { return equals(other); }

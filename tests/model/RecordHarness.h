@@ -11,6 +11,7 @@
 //   references, holds new owned records and lists, and changing a child of the
 //   copy leaves the source alone; a copy of a stored record is sameIdentity;
 // - an absent and an empty child list differ; absent stays absent in a copy;
+// - records that equals finds equal have the same hash code;
 // - the comparisons answer false for an absent or foreign record and never throw.
 
 #include "model/EntityBase.h"
@@ -185,10 +186,20 @@ void expectComparisons(const R &a, const R &b, bool fieldsEqual, bool deepEquals
     EXPECT_EQ(b.deepEquals(&a), deepEquals) << "deepEquals, reversed";
 }
 
+// Equal records must hash alike, or a viewer's hash index loses them.
+template<typename R>
+void expectHashFollowsEquals(const R &a, const R &b)
+{
+    if (a.equals(&b) || b.equals(&a)) {
+        EXPECT_EQ(a.hashCode(), b.hashCode()) << "equal records hash alike";
+    }
+}
+
 template<typename R>
 void expectOneFieldDiffers(const R &a, const R &b, Compared compared)
 {
     expectComparisons(a, b, compared != Compared::Fields, compared == Compared::Neither);
+    expectHashFollowsEquals(a, b);
 }
 
 // Runs every check of the pattern over the table. The fixture must give every
@@ -221,6 +232,7 @@ void checkRecordFields(const std::vector<RecordField<R>> &fields)
         {
             SCOPED_TRACE("both absent");
             expectComparisons(*absent, *alsoAbsent, field.absentPairEqual, field.absentPairEqual);
+            expectHashFollowsEquals(*absent, *alsoAbsent);
         }
 
         if (field.kind != Kind::Value) {
@@ -247,6 +259,8 @@ void checkRecordFields(const std::vector<RecordField<R>> &fields)
     {
         SCOPED_TRACE("copy");
         expectComparisons(*source, *copy, true, true);
+        EXPECT_TRUE(source->equals(copy.get()));
+        expectHashFollowsEquals(*source, *copy);
     }
     EXPECT_TRUE(source->sameIdentity(copy.get())) << "the copy of a stored record";
     EXPECT_TRUE(copy->sameIdentity(source.get())) << "the copy of a stored record";

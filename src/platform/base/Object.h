@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace quillmere::platform {
@@ -19,6 +21,10 @@ public:
     virtual ~Object() = default;
 
     virtual bool equals(const Object *other) const { return this == other; }
+    // Equal objects give equal hash codes, so viewers find an element through a
+    // hash index. A subclass that overrides equals overrides this too, hashing
+    // only what its equals compares.
+    virtual std::size_t hashCode() const { return std::hash<const Object *> {}(this); }
     virtual QString toString() const;
 
     // Null-safe equality of two shared objects, as viewers and selections use it.

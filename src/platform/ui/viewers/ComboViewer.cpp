@@ -37,7 +37,7 @@ std::vector<ViewerModel::Node *> ComboViewer::selectedNodes() const
     const auto &children = getModel()->root()->children;
     if (index < 0 || index >= static_cast<int>(children.size()))
         return {};
-    return { children[static_cast<size_t>(index)].get() };
+    return { children[static_cast<size_t>(index)] };
 }
 
 void ComboViewer::selectNodes(const std::vector<ViewerModel::Node *> &nodes, bool reveal)

@@ -223,8 +223,9 @@ void StructuredViewer::addElements(const ObjectPtr &parentElement, const Element
                 continue;
             }
             for (const ObjectPtr &element : filtered(parentElement, elements)) {
-                const bool present = std::any_of(parent->children.begin(), parent->children.end(),
-                    [&](const auto &child) { return Object::equal(child->element, element); });
+                const auto equalNodes = m_model->nodesOf(element);
+                const bool present = std::any_of(equalNodes.begin(), equalNodes.end(),
+                    [&](const ViewerModel::Node *node) { return node->parent == parent; });
                 if (present)
                     continue;
                 const int position = m_comparator ? insertPosition(parent, element)
@@ -250,10 +251,7 @@ bool StructuredViewer::isInput(const ObjectPtr &element) const
 
 std::vector<ViewerModel::Node *> StructuredViewer::findNodes(const ObjectPtr &element) const
 {
-    if (!element)
-        return {};
-    return m_model->findNodes(
-        [&](const ViewerModel::Node &node) { return Object::equal(node.element, element); });
+    return m_model->nodesOf(element);
 }
 
 ElementList StructuredViewer::getSelectedElements() const
@@ -483,17 +481,25 @@ int StructuredViewer::insertPosition(
     const ViewerModel::Node *parent, const ObjectPtr &element, const ViewerModel::Node *skip) const
 {
     // After the last sibling that does not sort after the element, so that
-    // equal elements keep the order in which they came.
-    int position = 0;
-    int index = 0;
-    for (const auto &child : parent->children) {
-        if (child.get() == skip)
-            continue;
-        ++index;
-        if (m_comparator->compare(this, child->element, element) <= 0)
-            position = index;
+    // equal elements keep the order in which they came. The siblings are in
+    // sorted order, so a binary search finds the place; positions count the
+    // siblings without `skip`.
+    const auto &children = parent->children;
+    const int skipRow = skip && skip->parent == parent ? skip->row() : -1;
+    auto siblingAt = [&](int position) {
+        const int row = skipRow >= 0 && position >= skipRow ? position + 1 : position;
+        return children[static_cast<size_t>(row)];
+    };
+    int low = 0;
+    int high = static_cast<int>(children.size()) - (skipRow >= 0 ? 1 : 0);
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (m_comparator->compare(this, siblingAt(middle)->element, element) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
     }
-    return position;
+    return low;
 }
 
 void StructuredViewer::addColumn(ViewerColumn *column)

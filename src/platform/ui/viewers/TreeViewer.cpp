@@ -73,8 +73,8 @@ void TreeViewer::expandRecursive(ViewerModel::Node *node, int level)
         return;
     expandNode(node);
     const int next = level == ALL_LEVELS ? ALL_LEVELS : level - 1;
-    for (const auto &child : node->children)
-        expandRecursive(child.get(), next);
+    for (ViewerModel::Node *child : node->children)
+        expandRecursive(child, next);
 }
 
 void TreeViewer::expandToLevel(int level)
@@ -146,9 +146,10 @@ std::vector<ViewerModel::Node *> TreeViewer::nodesFor(const ObjectPtr &element)
     ViewerModel::Node *node = getModel()->root();
     for (auto it = path.rbegin(); it != path.rend() && node; ++it) {
         getModel()->populate(node);
-        const auto found = std::find_if(node->children.begin(), node->children.end(),
-            [&](const auto &child) { return Object::equal(child->element, *it); });
-        node = found == node->children.end() ? nullptr : found->get();
+        const auto candidates = getModel()->nodesOf(*it);
+        const auto found = std::find_if(candidates.begin(), candidates.end(),
+            [&](const ViewerModel::Node *candidate) { return candidate->parent == node; });
+        node = found == candidates.end() ? nullptr : *found;
     }
     if (node)
         nodes.push_back(node);
@@ -178,8 +179,8 @@ void TreeViewer::restoreViewState()
     if (m_savedExpanded.empty())
         return;
     std::vector<ViewerModel::Node *> pending;
-    for (const auto &child : getModel()->root()->children)
-        pending.push_back(child.get());
+    for (ViewerModel::Node *child : getModel()->root()->children)
+        pending.push_back(child);
     while (!pending.empty()) {
         ViewerModel::Node *node = pending.back();
         pending.pop_back();
@@ -188,8 +189,8 @@ void TreeViewer::restoreViewState()
         if (!wasExpanded)
             continue;
         expandNode(node);
-        for (const auto &child : node->children)
-            pending.push_back(child.get());
+        for (ViewerModel::Node *child : node->children)
+            pending.push_back(child);
     }
     m_savedExpanded.clear();
 }

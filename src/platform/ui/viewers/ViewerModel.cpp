@@ -5,6 +5,7 @@
 #include "platform/ui/viewers/TableViewerColumn.h"
 #include "platform/ui/workbench/SafeRunner.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace quillmere::platform {
@@ -19,21 +20,41 @@ const log4cxx::LoggerPtr &log()
 
 } // namespace
 
+void ViewerModel::Node::clearChildren()
+{
+    for (Node *child : children)
+        delete child;
+    children.clear();
+}
+
 int ViewerModel::Node::row() const
 {
     if (!parent)
         return 0;
     const auto &siblings = parent->children;
-    if (rowHint >= 0 && rowHint < static_cast<int>(siblings.size())
-        && siblings[static_cast<size_t>(rowHint)].get() == this)
+    const int count = static_cast<int>(siblings.size());
+    const auto isAt = [&](int row) {
+        return row >= 0 && row < count && siblings[static_cast<size_t>(row)] == this;
+    };
+    if (isAt(rowHint))
         return rowHint;
-    for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) {
-            rowHint = static_cast<int>(i);
-            return rowHint;
-        }
+    // Each insertion or removal before a node moves it by one row, so it is
+    // looked for near its last row first.
+    constexpr int NEAR_ROWS = 32;
+    for (int distance = 1; distance <= NEAR_ROWS; ++distance) {
+        if (isAt(rowHint - distance))
+            return rowHint -= distance;
+        if (isAt(rowHint + distance))
+            return rowHint += distance;
     }
-    return -1;
+    // Far off: number all siblings afresh, so that their next look-ups are direct.
+    int found = -1;
+    for (int row = 0; row < count; ++row) {
+        siblings[static_cast<size_t>(row)]->rowHint = row;
+        if (siblings[static_cast<size_t>(row)] == this)
+            found = row;
+    }
+    return found;
 }
 
 int ViewerModel::Node::depth() const
@@ -51,6 +72,101 @@ ViewerModel::ViewerModel(StructuredViewer &viewer, QObject *parent)
 { }
 
 ViewerModel::~ViewerModel() = default;
+
+std::unique_ptr<ViewerModel::Node> ViewerModel::makeNode(Node *parent, const ObjectPtr &element)
+{
+    auto node = std::make_unique<Node>();
+    node->element = element;
+    node->parent = parent;
+    indexNode(node.get());
+    return node;
+}
+
+void ViewerModel::indexNode(Node *node)
+{
+    if (!node->element)
+        return;
+    node->hash = node->element->hashCode();
+    m_byHash[node->hash].push_back(node);
+    m_byAddress[node->element.get()].push_back(node);
+}
+
+namespace {
+
+template<typename Key>
+void eraseFromBucket(std::unordered_map<Key, std::vector<ViewerModel::Node *>> &index,
+    const Key &key, ViewerModel::Node *node)
+{
+    const auto bucket = index.find(key);
+    if (bucket == index.end())
+        return;
+    auto &nodes = bucket->second;
+    const auto found = std::find(nodes.begin(), nodes.end(), node);
+    if (found != nodes.end()) {
+        *found = nodes.back();
+        nodes.pop_back();
+    }
+    if (nodes.empty())
+        index.erase(bucket);
+}
+
+} // namespace
+
+void ViewerModel::unindexNode(Node *node)
+{
+    if (!node->element)
+        return;
+    eraseFromBucket(m_byHash, node->hash, node);
+    eraseFromBucket(m_byAddress, static_cast<const Object *>(node->element.get()), node);
+}
+
+void ViewerModel::forgetSubtree(Node *node)
+{
+    unindexNode(node);
+    forgetChildren(node);
+}
+
+void ViewerModel::forgetChildren(Node *node)
+{
+    std::vector<Node *> pending;
+    for (Node *child : node->children)
+        pending.push_back(child);
+    while (!pending.empty()) {
+        Node *next = pending.back();
+        pending.pop_back();
+        unindexNode(next);
+        for (Node *child : next->children)
+            pending.push_back(child);
+    }
+}
+
+std::vector<ViewerModel::Node *> ViewerModel::nodesOf(const ObjectPtr &element) const
+{
+    std::vector<Node *> found;
+    if (!element)
+        return found;
+    if (const auto same = m_byAddress.find(element.get()); same != m_byAddress.end())
+        found = same->second;
+    if (const auto alike = m_byHash.find(element->hashCode()); alike != m_byHash.end()) {
+        for (Node *node : alike->second) {
+            if (node->element.get() != element.get() && node->element->equals(element.get()))
+                found.push_back(node);
+        }
+    }
+    if (found.size() > 1) {
+        // The order of a walk through the tree, parents first.
+        auto path = [](const Node *node) {
+            std::vector<int> rows;
+            for (; node && node->parent; node = node->parent)
+                rows.push_back(node->row());
+            std::reverse(rows.begin(), rows.end());
+            return rows;
+        };
+        std::sort(found.begin(), found.end(),
+            [&](const Node *a, const Node *b) { return path(a) < path(b); });
+    }
+    return found;
+}
 
 ViewerModel::Node *ViewerModel::nodeAt(const QModelIndex &index) const
 {
@@ -79,7 +195,7 @@ QModelIndex ViewerModel::index(int row, int column, const QModelIndex &parent) c
     if (row < 0 || column < 0 || column >= columnCount(parent)
         || row >= static_cast<int>(node->children.size()))
         return {};
-    Node *child = node->children[static_cast<size_t>(row)].get();
+    Node *child = node->children[static_cast<size_t>(row)];
     child->rowHint = row;
     return createIndex(row, column, child);
 }
@@ -204,12 +320,15 @@ QVariant ViewerModel::headerData(int section, Qt::Orientation orientation, int r
 void ViewerModel::resetTop(const ElementList &elements)
 {
     beginResetModel();
-    m_root->children.clear();
+    m_root->clearChildren();
+    m_byHash.clear();
+    m_byAddress.clear();
+    m_root->children.reserve(elements.size());
     for (const ObjectPtr &element : elements) {
-        auto node = std::make_unique<Node>();
-        node->element = element;
-        node->parent = m_root.get();
-        m_root->children.push_back(std::move(node));
+        auto child = makeNode(m_root.get(), element);
+        m_root->children.push_back(child.get());
+        child.release();
+        m_root->children.back()->rowHint = static_cast<int>(m_root->children.size()) - 1;
     }
     m_root->populated = true;
     endResetModel();
@@ -227,11 +346,12 @@ void ViewerModel::populate(Node *node)
     }
     const int count = static_cast<int>(elements.size());
     beginInsertRows(indexOf(node), 0, count - 1);
+    node->children.reserve(elements.size());
     for (const ObjectPtr &element : elements) {
-        auto child = std::make_unique<Node>();
-        child->element = element;
-        child->parent = node;
-        node->children.push_back(std::move(child));
+        auto child = makeNode(node, element);
+        node->children.push_back(child.get());
+        child.release();
+        node->children.back()->rowHint = static_cast<int>(node->children.size()) - 1;
     }
     endInsertRows();
 }
@@ -244,7 +364,8 @@ void ViewerModel::replaceChildren(Node *node, const ElementList &elements)
     }
     if (!node->children.empty()) {
         beginRemoveRows(indexOf(node), 0, static_cast<int>(node->children.size()) - 1);
-        node->children.clear();
+        forgetChildren(node);
+        node->clearChildren();
         endRemoveRows();
     }
     node->populated = false;
@@ -255,10 +376,10 @@ void ViewerModel::insertChild(Node *parent, int position, const ObjectPtr &eleme
 {
     position = std::clamp(position, 0, static_cast<int>(parent->children.size()));
     beginInsertRows(indexOf(parent), position, position);
-    auto child = std::make_unique<Node>();
-    child->element = element;
-    child->parent = parent;
-    parent->children.insert(parent->children.begin() + position, std::move(child));
+    auto child = makeNode(parent, element);
+    child->rowHint = position;
+    parent->children.insert(parent->children.begin() + position, child.get());
+    child.release();
     endInsertRows();
 }
 
@@ -269,6 +390,8 @@ void ViewerModel::removeNode(Node *node)
         return;
     const int row = node->row();
     beginRemoveRows(indexOf(parent), row, row);
+    forgetSubtree(node);
+    const std::unique_ptr<Node> removed(node);
     parent->children.erase(parent->children.begin() + row);
     endRemoveRows();
 }
@@ -287,9 +410,10 @@ void ViewerModel::moveNode(Node *node, int newPosition)
     // Qt counts the destination in the list before the move.
     beginMoveRows(
         parentIndex, row, row, parentIndex, newPosition > row ? newPosition + 1 : newPosition);
-    auto moved = std::move(parent->children[static_cast<size_t>(row)]);
+    Node *moved = parent->children[static_cast<size_t>(row)];
     parent->children.erase(parent->children.begin() + row);
-    parent->children.insert(parent->children.begin() + newPosition, std::move(moved));
+    moved->rowHint = newPosition;
+    parent->children.insert(parent->children.begin() + newPosition, moved);
     endMoveRows();
 }
 
@@ -297,7 +421,9 @@ void ViewerModel::elementChanged(Node *node, const ObjectPtr &element)
 {
     if (node == m_root.get())
         return;
+    unindexNode(node);
     node->element = element;
+    indexNode(node);
     emit dataChanged(indexOf(node, 0), indexOf(node, columnCount() - 1));
 }
 
@@ -314,14 +440,14 @@ std::vector<ViewerModel::Node *> ViewerModel::findNodes(
     std::vector<Node *> found;
     std::vector<Node *> pending;
     for (auto it = m_root->children.rbegin(); it != m_root->children.rend(); ++it)
-        pending.push_back(it->get());
+        pending.push_back(*it);
     while (!pending.empty()) {
         Node *node = pending.back();
         pending.pop_back();
         if (predicate(*node))
             found.push_back(node);
         for (auto it = node->children.rbegin(); it != node->children.rend(); ++it)
-            pending.push_back(it->get());
+            pending.push_back(*it);
     }
     return found;
 }

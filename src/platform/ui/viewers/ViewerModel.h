@@ -4,8 +4,10 @@
 
 #include <QAbstractItemModel>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace quillmere::platform {
@@ -18,18 +20,32 @@ class StructuredViewer;
 // node are asked of the viewer when the node is first expanded (fetchMore) or
 // when the viewer needs them. Texts, images, check states and edit flags are
 // asked of the viewer each time they are shown.
+//
+// Every node is indexed by its element's hash code and by the element's
+// address, so that the nodes of an element are found without walking the tree,
+// also when the element's hashed fields changed in place since it was shown.
 class ViewerModel : public QAbstractItemModel
 {
     Q_OBJECT
 
 public:
+    // A node owns its children. They are held as plain pointers so that
+    // inserting or removing one row in a long list only shifts pointers.
     struct Node
     {
+        Node() = default;
+        Node(const Node &) = delete;
+        Node &operator=(const Node &) = delete;
+        ~Node() { clearChildren(); }
+        void clearChildren();
+
         ObjectPtr element;
         Node *parent = nullptr;
-        std::vector<std::unique_ptr<Node>> children;
+        std::vector<Node *> children;
         bool populated = false;
         mutable int rowHint = 0;
+        // The element's hash code when it was indexed.
+        std::size_t hash = 0;
 
         int row() const;
         int depth() const;
@@ -69,6 +85,9 @@ public:
     // The expander of an unpopulated node may have changed.
     void childrenChanged(Node *node);
 
+    // The nodes whose element equals the given one (parents before children).
+    std::vector<Node *> nodesOf(const ObjectPtr &element) const;
+
     // Every populated node (depth first, parents before children) for which
     // the predicate holds; the root is never visited.
     std::vector<Node *> findNodes(const std::function<bool(const Node &)> &predicate) const;
@@ -77,7 +96,16 @@ public:
     void insertColumn(int column, const std::function<void()> &change);
 
 private:
+    std::unique_ptr<Node> makeNode(Node *parent, const ObjectPtr &element);
+    void indexNode(Node *node);
+    // Takes the node and everything below it out of the index.
+    void forgetSubtree(Node *node);
+    void forgetChildren(Node *node);
+    void unindexNode(Node *node);
+
     StructuredViewer &m_viewer;
+    std::unordered_map<std::size_t, std::vector<Node *>> m_byHash;
+    std::unordered_map<const Object *, std::vector<Node *>> m_byAddress;
     std::unique_ptr<Node> m_root;
 };
 

@@ -48,6 +48,7 @@ struct Item : Object
         auto *item = dynamic_cast<const Item *>(other);
         return item && item->id == id;
     }
+    std::size_t hashCode() const override { return qHash(id); }
     QString toString() const override { return name; }
 
     int id;
@@ -400,6 +401,54 @@ TEST(TreeViewerTest, AddsAndRemovesIncrementallyAndRevealsTheNewElement)
     EXPECT_FALSE(viewer->getExpandedState(fruit));
     ASSERT_EQ(viewer->getSelectedElements().size(), 1u);
     EXPECT_EQ(idOf(viewer->getSelectedElements().front()), 211);
+}
+
+// Elements are found through their hash code: an equal copy finds every node
+// that shows the element, and the element itself is still found after a change
+// in place of what its hash code is made of.
+TEST(TreeViewerTest, FindsEveryNodeOfAnElementByCopyAndByItselfAfterAChangeInPlace)
+{
+    QWidget window;
+    auto *viewer = new TreeViewer(&window);
+    viewer->setContentProvider(std::make_shared<NodeContent>());
+    viewer->setLabelProvider(std::make_shared<LabelProvider>());
+    viewer->setComparator(std::make_shared<ViewerComparator>());
+    auto root = std::make_shared<Node>(0, "root");
+    auto fruit = child(root, 1, "fruit");
+    auto sweet = child(root, 2, "sweet");
+    child(fruit, 11, "apple");
+    auto pear = child(fruit, 12, "pear");
+    child(fruit, 13, "quince");
+    sweet->children.push_back(pear);
+    viewer->setInput(root);
+    viewer->expandToLevel(TreeViewer::ALL_LEVELS);
+    ViewerModel *model = viewer->getModel();
+    const auto texts = [&](int row) {
+        QStringList shown;
+        const QModelIndex parent = model->index(row, 0);
+        for (int child = 0; child < model->rowCount(parent); ++child)
+            shown << model->index(child, 0, parent).data().toString();
+        return shown;
+    };
+
+    // The viewer shows the copy from now on, as after a save.
+    const auto renamed = std::make_shared<Item>(12, "aaa pear");
+    viewer->update(renamed);
+    EXPECT_EQ(texts(0), (QStringList { "aaa pear", "apple", "quince" })) << "moved to its place";
+    EXPECT_EQ(texts(1), (QStringList { "aaa pear" }));
+
+    viewer->add(fruit, std::make_shared<Item>(12, "copy"));
+    EXPECT_EQ(model->rowCount(model->index(0, 0)), 3) << "already shown under this parent";
+
+    renamed->id = 99;
+    viewer->remove(renamed);
+    EXPECT_EQ(texts(0), (QStringList { "apple", "quince" }));
+    EXPECT_TRUE(texts(1).isEmpty());
+
+    viewer->add(sweet, std::make_shared<Item>(13, "quince"));
+    viewer->remove(std::make_shared<Item>(13, "copy"));
+    EXPECT_EQ(texts(0), (QStringList { "apple" }));
+    EXPECT_TRUE(texts(1).isEmpty());
 }
 
 } // namespace

@@ -52,6 +52,7 @@ public:
         auto *element = dynamic_cast<const Element *>(other);
         return element && element->key == key;
     }
+    std::size_t hashCode() const override { return qHash(key); }
     QString key;
 };
 
@@ -68,6 +69,7 @@ public:
         auto *input = dynamic_cast<const TestInput *>(other);
         return input && input->key == key;
     }
+    std::size_t hashCode() const override { return qHash(key); }
     QString key;
 };
 
