@@ -182,9 +182,9 @@ const std::vector<const char *> STATEMENTS = {
     "image_id INTEGER REFERENCES image_record (id), position INTEGER)",
 };
 
-// One index on the owner column of every child table, so that listing, loading
-// and deleting the children of one record (and the foreign-key checks of a
-// delete) do not scan the whole table.
+// One index on the owner column of every child table, and on every column that
+// refers to a row deleted with its owner, so that loading and deleting one
+// record (with the foreign-key checks of its deletes) never scans a whole table.
 const std::vector<const char *> OWNER_INDEXES = {
     "CREATE INDEX IF NOT EXISTS lookup_group_member_number ON lookup_group_member (number)",
     "CREATE INDEX IF NOT EXISTS item_list_entry_b_number ON item_list_entry_b (number)",
@@ -221,6 +221,76 @@ const std::vector<const char *> OWNER_INDEXES = {
     "(parent_id)",
     "CREATE INDEX IF NOT EXISTS positioned_image_item_b_parent_id ON positioned_image_item_b "
     "(parent_id)",
+    // The columns that refer to a record deleted with its owner (notes, pictures,
+    // link records and the records that links point at).
+    "CREATE INDEX IF NOT EXISTS image_record_lookup_item_id ON image_record (lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS named_code_record_lookup_item_id ON named_code_record "
+    "(lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS item_list_b_image_id ON item_list_b (image_id)",
+    "CREATE INDEX IF NOT EXISTS item_list_b_lookup_item_id ON item_list_b (lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS text_profile_record_second_part_id ON text_profile_record "
+    "(second_part_id)",
+    "CREATE INDEX IF NOT EXISTS text_profile_record_first_part_id ON text_profile_record "
+    "(first_part_id)",
+    "CREATE INDEX IF NOT EXISTS item_list_a_image_id ON item_list_a (image_id)",
+    "CREATE INDEX IF NOT EXISTS item_list_a_lookup_item_id ON item_list_a (lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS item_list_entry_a_linked_record_id ON item_list_entry_a "
+    "(linked_record_id)",
+    "CREATE INDEX IF NOT EXISTS detail_profile_record_second_part_id ON detail_profile_record "
+    "(second_part_id)",
+    "CREATE INDEX IF NOT EXISTS detail_profile_record_first_part_id ON detail_profile_record "
+    "(first_part_id)",
+    "CREATE INDEX IF NOT EXISTS record_link_linked_record_id ON record_link (linked_record_id)",
+    "CREATE INDEX IF NOT EXISTS captioned_image_record_image_id ON captioned_image_record "
+    "(image_id)",
+    "CREATE INDEX IF NOT EXISTS captioned_image_record_caption_id ON captioned_image_record "
+    "(caption_id)",
+    "CREATE INDEX IF NOT EXISTS composite_record_lookup_item_id ON composite_record "
+    "(lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS composite_link_item_lookup_item_id ON composite_link_item "
+    "(lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS composite_measure_item_lookup_item_id ON composite_measure_item "
+    "(lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS named_group_record_lookup_item_id ON named_group_record "
+    "(lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS named_lookup_record_image_id ON named_lookup_record (image_id)",
+    "CREATE INDEX IF NOT EXISTS named_lookup_record_lookup_item_id ON named_lookup_record "
+    "(lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_image_item_c_image_id ON positioned_image_item_c "
+    "(image_id)",
+    "CREATE INDEX IF NOT EXISTS entry_record_related_record_id ON entry_record (related_record_id)",
+    "CREATE INDEX IF NOT EXISTS entry_lookup_set_item_third_lookup_id ON entry_lookup_set_item "
+    "(third_lookup_id)",
+    "CREATE INDEX IF NOT EXISTS entry_lookup_set_item_second_lookup_id ON entry_lookup_set_item "
+    "(second_lookup_id)",
+    "CREATE INDEX IF NOT EXISTS entry_lookup_set_item_first_lookup_id ON entry_lookup_set_item "
+    "(first_lookup_id)",
+    "CREATE INDEX IF NOT EXISTS entry_labelled_date_item_lookup_item_id ON "
+    "entry_labelled_date_item (lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS entry_lookup_link_item_lookup_item_id ON entry_lookup_link_item "
+    "(lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_link_record_second_part_id ON positioned_link_record "
+    "(second_part_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_link_record_first_part_id ON positioned_link_record "
+    "(first_part_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_link_record_fifth_link_id ON positioned_link_record "
+    "(fifth_link_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_link_record_fourth_link_id ON positioned_link_record "
+    "(fourth_link_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_link_record_third_link_id ON positioned_link_record "
+    "(third_link_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_link_record_second_link_id ON positioned_link_record "
+    "(second_link_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_link_record_first_link_id ON positioned_link_record "
+    "(first_link_id)",
+    "CREATE INDEX IF NOT EXISTS entry_measure_item_lookup_item_id ON entry_measure_item "
+    "(lookup_item_id)",
+    "CREATE INDEX IF NOT EXISTS entry_measure_item_first_link_id ON entry_measure_item "
+    "(first_link_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_image_item_a_image_id ON positioned_image_item_a "
+    "(image_id)",
+    "CREATE INDEX IF NOT EXISTS positioned_image_item_b_image_id ON positioned_image_item_b "
+    "(image_id)",
 };
 
 } // namespace

@@ -24,7 +24,8 @@ public:
 
     // The tables, then the indexes of ownerIndexStatements().
     static const std::vector<const char *> &statements();
-    // The indexes on the child tables' owner columns, which 1.0.2 added.
+    // The indexes on the child tables' owner columns and on the columns that refer
+    // to rows deleted with their owner, which 1.0.2 added.
     static const std::vector<const char *> &ownerIndexStatements();
 };
 
