@@ -1,6 +1,7 @@
 #include "core/AppActivator.h"
 
 #include "core/DataAccessHandle.h"
+#include "core/DatabaseFileCheck.h"
 #include "core/DatabaseName.h"
 #include "core/NewDatabase.h"
 #include "core/RecordRegistry.h"
@@ -43,20 +44,6 @@ const log4cxx::LoggerPtr &log()
 QString dateTimePattern(const QString &datePattern)
 {
     return datePattern + QLatin1String(AppActivator::TIME_SUFFIX);
-}
-
-// Whether the open database file holds nothing but what an interrupted
-// creation leaves: no table listed and at most the first page (the header
-// that opening writes). Only such a file is created anew.
-bool holdsNoData(ResultRowReader &connection)
-{
-    const auto single = [&](const QString &text, const QVariantList &params = {}) {
-        auto rows = connection.executeQuery(text, params);
-        return rows.next() ? rows.getInt(1) : 0;
-    };
-    return single(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = ?"), { "table" })
-        == 0
-        && single(QStringLiteral("PRAGMA page_count")) <= 1;
 }
 
 bool isReadOnly(const ResultRowReader &connection)
@@ -148,12 +135,19 @@ void AppActivator::setUpDatabase(const QString &databaseName)
         platform::DataDirectory::ensureExists(m_dataDirectory);
         const QString directory = DatabaseName::directory(m_dataDirectory, databaseName);
         const QString location = DatabaseName::location(m_dataDirectory, databaseName);
-        const bool exists = QFileInfo::exists(ResultRowReader::databaseFile(location));
+        const QString file = ResultRowReader::databaseFile(location);
+        const bool exists = QFileInfo::exists(file);
         const ConnectionProperties properties {
             { QLatin1String(ResultRowReader::PROPERTY_USER), databaseName },
             { QLatin1String(ResultRowReader::PROPERTY_BUSY_TIMEOUT),
                 QLatin1String(BUSY_TIMEOUT_MS) },
         };
+
+        // Judged before anything opens the file for use, which would write to
+        // it: a file that is refused stays as it was.
+        const bool holdsData = exists
+            && DatabaseFileCheck::inspect(file, databaseName)
+                == DatabaseFileCheck::Content::ProgramDatabase;
 
         // The connection of an earlier set-up holds the lock of its database,
         // which may be this one; it is opened again on demand should this fail.
@@ -166,10 +160,8 @@ void AppActivator::setUpDatabase(const QString &databaseName)
         if (made.folder && !QDir().mkpath(directory))
             throw platform::Error(
                 QStringLiteral("Cannot create the database folder %1").arg(directory));
-        // Opening refuses a file that is locked by a running instance, cannot
-        // be read or is not a database, before anything is written to it.
+        // Opening refuses a file that is locked by a running instance.
         handle = std::make_shared<DataAccessHandle>(location, properties);
-        const QString file = ResultRowReader::databaseFile(location);
         // SQLite opens a file it may not write without a word; every save
         // would then fail.
         if (isReadOnly(*handle->openConnection()))
@@ -178,7 +170,7 @@ void AppActivator::setUpDatabase(const QString &databaseName)
                                "it: make it writable, then start again.")
                     .arg(file));
         bool created = false;
-        if (!exists || holdsNoData(*handle->openConnection())) {
+        if (!holdsData) {
             LOG4CXX_INFO(log(), "Creating the database " << databaseName.toStdString());
             NewDatabase::create(*handle, made);
             created = true;
@@ -186,15 +178,14 @@ void AppActivator::setUpDatabase(const QString &databaseName)
             SchemaVersionUpgrade().upgradeSchema(*handle->openConnection());
         }
 
-        if (m_settingsFile && m_settingsFile->getValue() != databaseName) {
-            m_settingsFile->setValue(databaseName);
-            m_settingsFile->save();
-        }
-
         auto registry = std::make_shared<RecordRegistry>(getEventAdmin());
         const auto connection = handle->openConnection();
         RegistryLoad::loadAll(*connection, *registry);
         connection->commit();
+
+        // Remembered only once the database is in use: a failed switch keeps
+        // the next start on the database that works.
+        rememberDatabaseName(databaseName);
 
         m_dataAccessHandle = std::move(handle);
         m_recordRegistry = std::move(registry);
@@ -214,6 +205,20 @@ void AppActivator::setUpDatabase(const QString &databaseName)
         throw;
     }
     LOG4CXX_INFO(log(), "Database " << databaseName.toStdString() << " ready");
+}
+
+void AppActivator::rememberDatabaseName(const QString &databaseName)
+{
+    if (!m_settingsFile || m_settingsFile->getValue() == databaseName)
+        return;
+    const QString previous = m_settingsFile->getValue();
+    m_settingsFile->setValue(databaseName);
+    try {
+        m_settingsFile->save();
+    } catch (...) {
+        m_settingsFile->setValue(previous);
+        throw;
+    }
 }
 
 void AppActivator::stop()

@@ -91,6 +91,8 @@ public:
     void stop();
     // Opens (creating or upgrading as needed) the named database and loads the
     // registry from it; remembers the name in the settings file when it is new.
+    // A failure leaves the settings file, the current database and the
+    // registry as they were.
     void setUpDatabase(const QString &databaseName);
 
     // The started activator, or null.
@@ -138,6 +140,9 @@ public:
 
 private:
     void readPreferences();
+    // Saves the name in the settings file; on failure the file and the
+    // remembered name stay as they were.
+    void rememberDatabaseName(const QString &databaseName);
 
     std::unique_ptr<ComboClearKeyListener> m_comboClearKeyListener;
     std::unique_ptr<ItemPositionSorter> m_itemPositionSorter;

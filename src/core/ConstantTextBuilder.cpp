@@ -1,6 +1,7 @@
 #include "core/ConstantTextBuilder.h"
 
 #include "core/ResultRowReader.h"
+#include "core/SchemaVersionUpgrade.h"
 
 #include <QString>
 
@@ -316,7 +317,7 @@ void ConstantTextBuilder::createSchema(ResultRowReader &connection) const
         connection.executeUpdate(QString::fromLatin1(statement));
     connection.executeUpdate(
         QStringLiteral("INSERT INTO schema_version (id, version) VALUES (1, ?)"),
-        { QString::fromLatin1(SCHEMA_VERSION) });
+        { QString::fromLatin1(SchemaVersionUpgrade::releaseVersion()) });
 }
 
 } // namespace quillmere

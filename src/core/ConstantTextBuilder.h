@@ -8,15 +8,13 @@ class ResultRowReader;
 
 // The statements that create the schema of a new database: one table per
 // stored record type, a foreign key wherever a column refers to another
-// table's row (absent is NULL), and the version row that later releases read
-// to upgrade the schema. ResultRowReader's open transaction holds them until
-// the creator commits.
+// table's row (absent is NULL), and the version row (this release's version,
+// SchemaVersionUpgrade::releaseVersion()) that later releases read to upgrade
+// the schema. ResultRowReader's open transaction holds them until the creator
+// commits.
 class ConstantTextBuilder
 {
 public:
-    // The release whose schema these statements create (major.minor.patch).
-    static constexpr const char *SCHEMA_VERSION = "1.0.2";
-
     ConstantTextBuilder() = default;
 
     // Executes every statement in order; the first failure stops it.

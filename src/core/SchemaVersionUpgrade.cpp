@@ -2,6 +2,7 @@
 
 #include "core/ConstantTextBuilder.h"
 #include "core/ResultRowReader.h"
+#include "core/StoredTextDao.h"
 #include "platform/base/Errors.h"
 #include "platform/base/JavaText.h"
 #include "platform/base/Logger.h"
@@ -22,7 +23,6 @@ const log4cxx::LoggerPtr &log()
     return logger;
 }
 
-const QLatin1String VERSION_QUERY("SELECT version FROM schema_version WHERE id = 1");
 const QLatin1String VERSION_UPDATE("UPDATE schema_version SET version = ? WHERE id = 1");
 
 // What 1.0.1 added to the schema and the built-in rows, in order.
@@ -51,7 +51,7 @@ QString databaseName(const ResultRowReader &connection)
 
 const char *SchemaVersionUpgrade::releaseVersion()
 {
-    return ConstantTextBuilder::SCHEMA_VERSION;
+    return QUILLMERE_VERSION;
 }
 
 int64_t SchemaVersionUpgrade::versionNumber(const QString &versionText)
@@ -64,36 +64,47 @@ int64_t SchemaVersionUpgrade::versionNumber(const QString &versionText)
     return number(0) * 1000000 + number(1) * 1000 + number(2);
 }
 
+SqlError SchemaVersionUpgrade::unversioned(const QString &databaseName, const SqlError &cause)
+{
+    return SqlError(QStringLiteral("%1 holds no schema version; it was not made by Quillmere (%2)")
+                        .arg(databaseName, cause.message()),
+        cause.nativeCode(), cause.statement());
+}
+
+int64_t SchemaVersionUpgrade::checkStoredVersion(
+    const std::optional<QString> &stored, const QString &databaseName)
+{
+    if (!stored)
+        throw platform::NullValueError(
+            QStringLiteral("%1 holds no schema version").arg(databaseName));
+    const QString release = QLatin1String(releaseVersion());
+    const int64_t storedNumber = versionNumber(*stored);
+    if (storedNumber > versionNumber(release))
+        throw platform::IllegalStateError(
+            QStringLiteral("%1 was written by a newer release of Quillmere (version %2) than "
+                           "this one (version %3). It was left unchanged; open it with that "
+                           "release or a later one.")
+                .arg(databaseName, *stored, release));
+    return storedNumber;
+}
+
 void SchemaVersionUpgrade::upgradeSchema(ResultRowReader &connection) const
 {
     std::optional<QString> stored;
     {
         ResultSet rows = [&] {
             try {
-                return connection.executeQuery(VERSION_QUERY);
+                return connection.executeQuery(QLatin1String(VERSION_QUERY));
             } catch (const SqlError &e) {
-                throw SqlError(QStringLiteral("%1 holds no schema version; it was not made by "
-                                              "Quillmere (%2)")
-                                   .arg(databaseName(connection), e.message()),
-                    e.nativeCode(), e.statement());
+                throw unversioned(databaseName(connection), e);
             }
         }();
         if (rows.next())
             stored = rows.getText(1);
     }
-    if (!stored)
-        throw platform::NullValueError(
-            QStringLiteral("%1 holds no schema version").arg(databaseName(connection)));
-
+    const int64_t storedNumber = checkStoredVersion(stored, databaseName(connection));
     const QString release = QLatin1String(releaseVersion());
     const int64_t releaseNumber = versionNumber(release);
-    const int64_t storedNumber = versionNumber(*stored);
-    if (storedNumber > releaseNumber)
-        throw platform::IllegalStateError(
-            QStringLiteral("%1 was written by a newer release of Quillmere (version %2) than "
-                           "this one (version %3). It was left unchanged; open it with that "
-                           "release or a later one.")
-                .arg(databaseName(connection), *stored, release));
 
     if (storedNumber < FIRST_CURRENT_VERSION) {
         LOG4CXX_INFO(log(),
@@ -113,6 +124,7 @@ void SchemaVersionUpgrade::upgradeSchema(ResultRowReader &connection) const
     if (storedNumber == releaseNumber)
         return;
     connection.executeUpdate(VERSION_UPDATE, { release });
+    StoredTextDao().writeStoredText(connection, release);
     connection.commit();
     LOG4CXX_INFO(log(),
         databaseName(connection).toStdString() << " now has version " << release.toStdString());

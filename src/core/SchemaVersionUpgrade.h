@@ -1,15 +1,19 @@
 #pragma once
 
+#include "platform/base/Errors.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace quillmere {
 
 class ResultRowReader;
 
 // Brings a database that an earlier release made up to this release's schema
-// and records this release's version in it. Called once per start on an
+// and records this release's version in it, both as the schema's version and
+// as the stored text that the update check reads. Called once per start on an
 // existing database, before any record is read.
 //
 // Releases before 1.0.1 lacked the text details table and the two flags of
@@ -22,8 +26,11 @@ class ResultRowReader;
 class SchemaVersionUpgrade
 {
 public:
-    // The version this release writes; the schema's own version.
+    // The program's version (the project version of the build): the version
+    // this release writes, the schema's own version and the installed version.
     static const char *releaseVersion();
+    // Reads the stored version text in column 1 of its one row.
+    static constexpr const char *VERSION_QUERY = "SELECT version FROM schema_version WHERE id = 1";
     static constexpr const char *DELIMITER = ".";
     // The first version whose schema needs none of the 1.0.1 statements.
     static constexpr int64_t FIRST_CURRENT_VERSION = 1000001;
@@ -39,6 +46,15 @@ public:
     // platform::IllegalStateError for a version newer than this release's,
     // SqlError from the statements. Nothing is written in any of these cases.
     void upgradeSchema(ResultRowReader &connection) const;
+
+    // Checks a stored version text against this release's and returns its
+    // number: the errors of upgradeSchema for an absent, malformed or newer one.
+    static int64_t checkStoredVersion(
+        const std::optional<QString> &stored, const QString &databaseName);
+    // The refusal of a database whose version query failed (cause): it was
+    // not made by this program.
+    static platform::SqlError unversioned(
+        const QString &databaseName, const platform::SqlError &cause);
 
     // a.b.c gives a * 1000000 + b * 1000 + c; tokens after the third are ignored.
     static int64_t versionNumber(const QString &versionText);

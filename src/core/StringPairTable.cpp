@@ -1,6 +1,7 @@
 #include "core/StringPairTable.h"
 
 #include "core/ResultRowReader.h"
+#include "core/SchemaVersionUpgrade.h"
 
 #include <stdexcept>
 
@@ -123,7 +124,7 @@ void StringPairTable::populate(ResultRowReader &connection) const
             return QVariantList { keyValue(r[0]), r[1], 0, 1 };
         });
     connection.executeUpdate(QStringLiteral("INSERT INTO stored_text (id, value) VALUES (1, ?)"),
-        { QString::fromLatin1(FIXED_TEXT) });
+        { QString::fromLatin1(SchemaVersionUpgrade::releaseVersion()) });
     each(pairRowsA, 2,
         QStringLiteral("INSERT INTO flagged_lookup_a (id, name, first_flag, second_flag) "
                        "VALUES (?, ?, ?, ?)"),

@@ -1,5 +1,6 @@
 #include "core/AppActivator.h"
 #include "core/DataAccessHandle.h"
+#include "core/NewDatabase.h"
 #include "core/OlderReleaseDatabase.h"
 #include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 #include <log4cxx/logmanager.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -101,6 +103,22 @@ QByteArray fileContents(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs statements on the file the way another program would: plain SQLite,
+// in its default rollback-journal mode unless the statements say otherwise.
+void runOutside(const QString &file, const char *statements)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+    // Header bytes 18 and 19 say 1 for a rollback journal, 2 for WAL.
+    const QByteArray header = fileContents(file).left(20);
+    ASSERT_EQ(header.size(), 20);
+    EXPECT_EQ(header[18], 1) << file.toStdString();
 }
 
 TEST_F(AppActivatorTest, aNewDataDirectoryGetsItsFilesAndAnEmptyRegistryWithTheBuiltInLists)
@@ -256,6 +274,19 @@ TEST_F(AppActivatorTest, aDatabaseItCannotUseIsRefusedWithAMessageAndLeftAsItWas
                 test::createOlderRelease(location, properties(), QStringLiteral("1.7.0"));
             },
             "newer release" },
+        { "newer release in rollback-journal mode",
+            [&](const QString &location) {
+                test::createOlderRelease(location, properties(), QStringLiteral("1.7.0"));
+                runOutside(ResultRowReader::databaseFile(location), "PRAGMA journal_mode = DELETE");
+            },
+            "newer release" },
+        { "another program's file in rollback-journal mode",
+            [](const QString &location) {
+                runOutside(ResultRowReader::databaseFile(location),
+                    "CREATE TABLE note (id INTEGER PRIMARY KEY, text TEXT);"
+                    "INSERT INTO note (text) VALUES ('kept as it is')");
+            },
+            "not made by Quillmere" },
         { "not a database",
             [](const QString &location) {
                 QFile file(ResultRowReader::databaseFile(location));
@@ -313,6 +344,9 @@ TEST_F(AppActivatorTest, aDatabaseItCannotUseIsRefusedWithAMessageAndLeftAsItWas
         log4cxx::LogManager::resetConfiguration();
         qInstallMessageHandler(nullptr);
         EXPECT_EQ(fileHash(ResultRowReader::databaseFile(location)), before) << c.name;
+        for (const char *side : { "-wal", "-shm", "-journal" })
+            EXPECT_FALSE(QFileInfo::exists(ResultRowReader::databaseFile(location) + side))
+                << c.name << side;
         EXPECT_TRUE(QDir(folder).exists()) << c.name;
         const QByteArray logText = fileContents(dir.filePath(AppActivator::LOG_FILE_NAME));
         EXPECT_TRUE(logText.contains("FATAL [")) << c.name << logText.constData();
@@ -507,12 +541,35 @@ TEST_F(AppActivatorTest, anotherDatabaseReplacesTheRegistryOnlyWhenItOpens)
     const auto firstRegistry = activator.getRecordRegistry();
     const auto firstHandle = activator.getDataAccessHandle();
 
+    const QString settings = path(QLatin1String(SettingsFile::SETTINGS_FILE_NAME));
+    const QByteArray settingsBefore = fileContents(settings);
+    const auto expectUnchanged = [&](const char *what) {
+        EXPECT_EQ(activator.getRecordRegistry(), firstRegistry) << what;
+        EXPECT_EQ(activator.getDataAccessHandle(), firstHandle) << what;
+        EXPECT_EQ(activator.getDatabaseName(), DEFAULT_NAME) << what;
+        EXPECT_EQ(fileContents(settings), settingsBefore) << what;
+        EXPECT_NO_THROW(activator.getDataAccessHandle()->openConnection()->executeQuery(
+            QStringLiteral("SELECT COUNT(*) FROM lookup_group")))
+            << what;
+    };
+
     // A name that cannot be a folder is refused, and the open database stays in use.
     EXPECT_THROW(activator.setUpDatabase(QStringLiteral("../elsewhere")), std::invalid_argument);
-    EXPECT_EQ(activator.getRecordRegistry(), firstRegistry);
-    EXPECT_EQ(activator.getDataAccessHandle(), firstHandle);
-    EXPECT_NO_THROW(activator.getDataAccessHandle()->openConnection()->executeQuery(
-        QStringLiteral("SELECT COUNT(*) FROM lookup_group")));
+    expectUnchanged("a name that is not allowed");
+
+    // A database that opens but whose lists cannot be loaded.
+    const QString broken = QStringLiteral("broken");
+    ASSERT_TRUE(QDir().mkpath(path(broken)));
+    {
+        DataAccessHandle handle(location(broken), properties(broken));
+        NewDatabase::create(handle);
+        const auto connection = handle.openConnection();
+        connection->executeText(QStringLiteral("DROP TABLE text_details_record"));
+        connection->commit();
+        connection->closeConnection();
+    }
+    EXPECT_THROW(activator.setUpDatabase(broken), platform::SqlError);
+    expectUnchanged("a database whose lists cannot be loaded");
 
     activator.setUpDatabase(QStringLiteral("second"));
     EXPECT_NE(activator.getRecordRegistry(), firstRegistry);

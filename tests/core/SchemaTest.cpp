@@ -1,6 +1,8 @@
 #include "core/ConstantTextBuilder.h"
 #include "core/DataAccessHandle.h"
 #include "core/NewDatabase.h"
+#include "core/SchemaVersionUpgrade.h"
+#include "core/StoredTextDao.h"
 #include "core/StringPairTable.h"
 #include "core/TestDatabase.h"
 #include "platform/base/Errors.h"
@@ -73,8 +75,11 @@ TEST(SchemaTest, aNewDatabaseHoldsTheSchemaTheVersionAndTheBuiltInRows)
         int(schema.size()));
     auto version = connection->executeQuery(QStringLiteral("SELECT version FROM schema_version"));
     ASSERT_TRUE(version.next());
-    EXPECT_EQ(version.getText(1), QLatin1String(ConstantTextBuilder::SCHEMA_VERSION));
+    EXPECT_EQ(version.getText(1), QLatin1String(SchemaVersionUpgrade::releaseVersion()));
     version.close();
+    // The installed version that the update check compares with the published one.
+    EXPECT_EQ(StoredTextDao().readStoredText(*connection),
+        QLatin1String(SchemaVersionUpgrade::releaseVersion()));
     test::expectSound(*connection);
 
     // A member's group is a built-in group; the first member's group is itself.

@@ -3,6 +3,7 @@
 #include "core/DataAccessHandle.h"
 #include "core/NewDatabase.h"
 #include "core/OlderReleaseDatabase.h"
+#include "core/StoredTextDao.h"
 #include "core/TestDatabase.h"
 #include "platform/base/Errors.h"
 
@@ -148,13 +149,19 @@ TEST(SchemaVersionUpgradeTest, whatRunsDependsOnTheStoredVersion)
         SchemaVersionUpgrade().upgradeSchema(*connection);
         const QStringList statements = db.dataStatements();
         EXPECT_EQ(statements.size(),
-            1 + (c.upgraded ? 6 : 0) + (c.indexed ? indexes : 0) + (c.versionWritten ? 1 : 0))
+            1 + (c.upgraded ? 6 : 0) + (c.indexed ? indexes : 0) + (c.versionWritten ? 2 : 0))
             << c.stored;
         EXPECT_EQ(db.executed.count(QStringLiteral("COMMIT")), c.versionWritten ? 1 : 0)
             << c.stored;
         EXPECT_EQ(storedVersion(*connection),
             c.versionWritten ? QLatin1String(SchemaVersionUpgrade::releaseVersion())
                              : QLatin1String(c.stored));
+        // The installed version that the update check reads follows the schema's.
+        if (c.versionWritten) {
+            EXPECT_EQ(StoredTextDao().readStoredText(*connection),
+                QLatin1String(SchemaVersionUpgrade::releaseVersion()))
+                << c.stored;
+        }
     }
 }
 
