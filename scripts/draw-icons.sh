@@ -47,6 +47,23 @@ badge node-lookup "#708090" L
 badge node-measure "#4682b4" M
 badge node-date "#9acd32" D
 
+badge node-lookup-group "#4b0082" G
+badge node-lookup-member "#7b68ee" g
+badge node-named-group "#556b2f" N
+badge node-named-lookup "#8fbc8f" n
+
+# A folder: groups and the record tree's categories.
+folder() { # name colour
+    convert -size 16x16 xc:none -fill "$2" -stroke "#00000080" \
+        -draw "polygon 0.5,2.5 6.5,2.5 8.5,4.5 15.5,4.5 15.5,14.5 0.5,14.5" \
+        -fill "#ffffff50" -stroke none -draw "rectangle 1,6 15,7" "PNG32:$1.png"
+}
+folder node-group "#e8b84a"
+folder category-0 "#6a5acd"
+folder category-1 "#b03060"
+folder category-2 "#008b8b"
+folder category-3 "#cd6600"
+
 page editor-entry "#3b6ea5"
 page editor-record "#2e8b57"
 page note "#808080"

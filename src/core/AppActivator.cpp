@@ -5,12 +5,14 @@
 #include "core/DatabaseName.h"
 #include "core/NewDatabase.h"
 #include "core/RecordRegistry.h"
-#include "persistence/RegistryLoad.h"
 #include "core/SchemaVersionUpgrade.h"
 #include "core/SettingsFile.h"
 #include "model/AppConstants.h"
+#include "model/ModelNode.h"
 #include "pages/ItemPositionSorter.h"
 #include "pages/SharedTextTable.h"
+#include "persistence/RegistryLoad.h"
+#include "platform/base/AdapterManager.h"
 #include "platform/base/DataDirectory.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventAdmin.h"
@@ -18,6 +20,8 @@
 #include "platform/base/Logging.h"
 #include "platform/base/PreferenceStore.h"
 #include "workbench/ComboClearKeyListener.h"
+#include "workbench/NodeAdapterFactory.h"
+#include "workbench/SecondaryNodeAdapterFactory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,6 +108,11 @@ void AppActivator::start(const StartContext &context)
         if (context.initializePreferences)
             context.initializePreferences();
         readPreferences();
+
+        m_adapterFactory = std::make_shared<NodeAdapterFactory>();
+        platform::AdapterManager::global().registerAdapters<ModelNode>(m_adapterFactory);
+        m_secondaryAdapterFactory = std::make_shared<SecondaryNodeAdapterFactory>();
+        platform::AdapterManager::global().registerAdapters<ModelNode>(m_secondaryAdapterFactory);
     } catch (const std::exception &error) {
         LOG4CXX_FATAL(log(), "Start-up failed: " << error.what());
         stop();
@@ -239,6 +248,13 @@ void AppActivator::stop()
     if (m_dataAccessHandle)
         step("Shutting the database down",
             [this] { m_dataAccessHandle->openConnection()->shutdown(); });
+    step("Unregistering the adapter factories", [this] {
+        for (auto *factory : { &m_adapterFactory, &m_secondaryAdapterFactory }) {
+            if (*factory)
+                platform::AdapterManager::global().unregisterAdapters(*factory);
+            factory->reset();
+        }
+    });
     step("Releasing the shared images", [] { SharedTextTable::disposeImages(); });
     if (sharedInstance == this)
         sharedInstance = nullptr;

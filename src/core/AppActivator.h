@@ -12,6 +12,7 @@
 namespace quillmere {
 
 namespace platform {
+class AdapterFactory;
 class EventAdmin;
 class PreferenceStore;
 } // namespace platform
@@ -31,8 +32,8 @@ class SettingsFile;
 // start() works out the directories, configures logging, reads the settings
 // file, sets up the database (opening or creating it, upgrading an older one,
 // and loading every record list into a new registry), reads the screen size
-// and the preferences. A failure of any step is logged at fatal level and
-// thrown: the caller shows it and stops, so the program never runs on an
+// and the preferences, and registers the tree nodes' adapter factories. A failure of any step is
+// logged at fatal level and thrown: the caller shows it and stops, so the program never runs on an
 // absent or half-filled registry. stop() shuts the database down cleanly.
 //
 // setUpDatabase() runs again when another database is chosen; it replaces the
@@ -137,6 +138,16 @@ public:
     ComboClearKeyListener &getComboClearKeyListener() const { return *m_comboClearKeyListener; }
     // The sorter that orders child-list rows by position, shared by every form.
     ItemPositionSorter &getItemPositionSorter() const { return *m_itemPositionSorter; }
+    // The tree nodes' adapter factories, registered for ModelNode from the end of
+    // start() to stop().
+    const std::shared_ptr<platform::AdapterFactory> &getAdapterFactory() const
+    {
+        return m_adapterFactory;
+    }
+    const std::shared_ptr<platform::AdapterFactory> &getSecondaryAdapterFactory() const
+    {
+        return m_secondaryAdapterFactory;
+    }
 
 private:
     void readPreferences();
@@ -146,6 +157,8 @@ private:
 
     std::unique_ptr<ComboClearKeyListener> m_comboClearKeyListener;
     std::unique_ptr<ItemPositionSorter> m_itemPositionSorter;
+    std::shared_ptr<platform::AdapterFactory> m_adapterFactory;
+    std::shared_ptr<platform::AdapterFactory> m_secondaryAdapterFactory;
     QString m_dataDirectory;
     QString m_installDirectory;
     std::unique_ptr<SettingsFile> m_settingsFile;

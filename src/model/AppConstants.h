@@ -207,6 +207,29 @@ public:
     // What the status line says once the window is open.
     static constexpr const char *STATUS_TEXT = QT_TRANSLATE_NOOP("AppConstants", "Ready");
 
+    // The record tree's four categories, in their fixed order: every text
+    // details record, those with text profiles (the profiles below them),
+    // the first and the second item lists.
+    static constexpr int CATEGORY_COUNT = 4;
+    static constexpr const char *CATEGORY_LABELS[CATEGORY_COUNT] = {
+        QT_TRANSLATE_NOOP("AppConstants", "Text details"),
+        QT_TRANSLATE_NOOP("AppConstants", "Text profiles"),
+        QT_TRANSLATE_NOOP("AppConstants", "First item lists"),
+        QT_TRANSLATE_NOOP("AppConstants", "Second item lists"),
+    };
+    // The node of the record views that holds the records that cannot be
+    // filed where they belong (a missing parent, date or group).
+    static constexpr const char *UNPLACED_LABEL
+        = QT_TRANSLATE_NOOP("AppConstants", "Records without their place");
+    // A group's name followed by its number of records.
+    static constexpr const char *COUNTED_LABEL = QT_TRANSLATE_NOOP("AppConstants", "%1 (%2)");
+    // What the status line says while a record view has nothing selected.
+    static constexpr const char *STATUS_NO_SELECTION
+        = QT_TRANSLATE_NOOP("AppConstants", "No record selected");
+    // The year view shows dates in this pattern when the date preference
+    // holds exactly it, else in the activator's default pattern.
+    static constexpr const char *DATE_PATTERN_ALTERNATIVE = "yyyy-MM-dd";
+
     // Preference pages of the workbench that this program does without: one is
     // taken out when the window is created, the other after start-up.
     static constexpr const char *PREFERENCE_PAGE_REMOVED_ON_WINDOW

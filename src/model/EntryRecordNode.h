@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace quillmere {
 
 // The tree node of an EntryRecord, labelled with its first date and the name of
@@ -25,6 +27,11 @@ public:
     // `dateFormat` is a Qt date-time format pattern for the first date.
     EntryRecordNode(const std::shared_ptr<ModelNode> &parent, std::shared_ptr<EntryRecord> record,
         QString dateFormat, std::weak_ptr<const RecordIdMap<CompositeRecord>> compositeRecords);
+    // The nodes of one view share their pattern, so that a new pattern
+    // relabels them all without rebuilding the tree.
+    EntryRecordNode(const std::shared_ptr<ModelNode> &parent, std::shared_ptr<EntryRecord> record,
+        std::shared_ptr<const QString> dateFormat,
+        std::weak_ptr<const RecordIdMap<CompositeRecord>> compositeRecords);
 
     // The formatted first date, the separator and the related record's name;
     // the date alone when the related record is absent or not in the index, or
@@ -32,7 +39,7 @@ public:
     QString getLabel() const override;
 
 private:
-    QString m_dateFormat;
+    std::shared_ptr<const QString> m_dateFormat;
     std::weak_ptr<const RecordIdMap<CompositeRecord>> m_compositeRecords;
 };
 

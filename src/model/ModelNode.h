@@ -26,11 +26,15 @@ public:
     int getChildCount() const override;
     std::shared_ptr<ModelNode> getParent() const override;
 
+    // Moves the node under another parent; the caller keeps the children of
+    // both parents in step.
+    void setParent(const std::shared_ptr<ModelNode> &parent) { m_parent = parent; }
+
     // Appends the child (nothing checks for doubles) and reports the change.
-    void addChild(const std::shared_ptr<ModelNode> &child);
+    virtual void addChild(const std::shared_ptr<ModelNode> &child);
     // Removes the child (by identity) and reports the change, also when the
     // child was not there.
-    void removeChild(const std::shared_ptr<ModelNode> &child);
+    virtual void removeChild(const std::shared_ptr<ModelNode> &child);
 
     // The listener is not owned; it must be removed before it is destroyed.
     // Adding a listener twice keeps it once.

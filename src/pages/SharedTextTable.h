@@ -50,6 +50,15 @@ public:
     static constexpr const char *IMAGE_NODE_LOOKUP = "nodeLookup";
     static constexpr const char *IMAGE_NODE_MEASURE = "nodeMeasure";
     static constexpr const char *IMAGE_NODE_DATE = "nodeDate";
+    // Year groups and the detail-profile groups share one image.
+    static constexpr const char *IMAGE_NODE_GROUP = "nodeGroup";
+    static constexpr const char *IMAGE_NODE_LOOKUP_GROUP = "nodeLookupGroup";
+    static constexpr const char *IMAGE_NODE_LOOKUP_MEMBER = "nodeLookupMember";
+    static constexpr const char *IMAGE_NODE_NAMED_GROUP = "nodeNamedGroup";
+    static constexpr const char *IMAGE_NODE_NAMED_LOOKUP = "nodeNamedLookup";
+    // The record tree's categories, by category.
+    static constexpr const char *IMAGE_CATEGORIES[]
+        = { "category0", "category1", "category2", "category3" };
     static constexpr const char *IMAGE_PICTURE = "picture";
     static constexpr const char *IMAGE_NOTE = "note";
     static constexpr const char *IMAGE_LINK = "link";

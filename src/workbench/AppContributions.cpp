@@ -19,6 +19,10 @@
 #include "workbench/EditSelectionHandler.h"
 #include "workbench/EmptyHandler.h"
 #include "workbench/FolderPerspectiveFactory.h"
+#include "workbench/GroupedRecordViewA.h"
+#include "workbench/GroupedRecordViewB.h"
+#include "workbench/ModelListViewA.h"
+#include "workbench/ModelListViewB.h"
 #include "workbench/NameEntryHandler.h"
 #include "workbench/OpenHelpResourceHandler.h"
 #include "workbench/UpdateCheckHandler.h"
@@ -136,7 +140,12 @@ std::vector<HandlerRow> handlers(platform::Workbench &workbench)
 // A row per view, e.g. view<ModelListViewA>(AppConstants::VIEW_RECORD_TREE, tr("Records")).
 std::vector<platform::ViewDescriptor> views()
 {
-    return {};
+    return {
+        view<ModelListViewA>(AppConstants::VIEW_RECORD_TREE, tr("Records")),
+        view<ModelListViewB>(AppConstants::VIEW_YEAR_TREE, tr("Entries by Year")),
+        view<GroupedRecordViewA>(AppConstants::VIEW_GROUPED_A, tr("Composite Records")),
+        view<GroupedRecordViewB>(AppConstants::VIEW_GROUPED_B, tr("Detail Profiles")),
+    };
 }
 
 // A row per editor, e.g. editor<EntryFormEditor>(AppConstants::EDITOR_ENTRY_RECORD, tr("Entry")).
