@@ -1,11 +1,14 @@
 #include "workbench/AppContributions.h"
 
+#include "editors/EditStateSourceProvider.h"
+#include "editors/SecondaryFormEditor.h"
 #include "model/AppConstants.h"
 #include "platform/ui/workbench/CommandService.h"
 #include "platform/ui/workbench/EditorPart.h"
 #include "platform/ui/workbench/MenuContribution.h"
 #include "platform/ui/workbench/PreferenceNode.h"
 #include "platform/ui/workbench/PreferencePage.h"
+#include "platform/ui/workbench/SourceProviderService.h"
 #include "platform/ui/workbench/StandardCommands.h"
 #include "platform/ui/workbench/StructuredSelection.h"
 #include "platform/ui/workbench/ViewPart.h"
@@ -151,7 +154,9 @@ std::vector<platform::ViewDescriptor> views()
 // A row per editor, e.g. editor<EntryFormEditor>(AppConstants::EDITOR_ENTRY_RECORD, tr("Entry")).
 std::vector<platform::EditorDescriptor> editors()
 {
-    return {};
+    return {
+        editor<SecondaryFormEditor>(AppConstants::EDITOR_TEXT_DETAILS_RECORD, tr("Text Details")),
+    };
 }
 
 std::vector<platform::PerspectiveDescriptor> perspectives()
@@ -277,6 +282,9 @@ void AppContributions::install(platform::Workbench &workbench)
     platform::CommandService &commandService = workbench.getCommandService();
     for (auto &definition : commands())
         commandService.defineCommand(std::move(definition));
+    // The form editors' text fields keep it; their cut, copy and paste read it.
+    workbench.getSourceProviderService().registerProvider(
+        std::make_shared<EditStateSourceProvider>());
     for (auto &row : handlers(workbench))
         workbench.keep(commandService.activateHandler(
             id(row.commandId), std::move(row.handler), std::move(row.enabledWhen)));

@@ -14,9 +14,10 @@ namespace quillmere::platform {
 // copy, paste, delete, undo and redo are enabled exactly when they can act.
 // Text fields are QLineEdit, QTextEdit, QPlainTextEdit and editable combo boxes.
 //
-// This is the one provider of the edit state. The form editors' own edit-state
-// provider is built on this one (its names and variables over the same state),
-// never registered beside it: two providers would both drive cut, copy and paste.
+// Only one provider decides a command at a time: while a form editor is active,
+// its own cut, copy and paste handlers serve those commands, enabled from the
+// form editors' edit-state provider, which the editor's text fields keep; this
+// provider decides everywhere else.
 class FocusedTextSourceProvider : public AbstractSourceProvider
 {
     Q_OBJECT

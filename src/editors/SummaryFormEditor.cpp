@@ -1,0 +1,27 @@
+#include "editors/SummaryFormEditor.h"
+
+#include "core/RecordDaoConstants.h"
+
+namespace quillmere {
+
+SummaryFormEditor::SummaryFormEditor()
+    : RecordFormEditor(RecordRegistry::TOPIC_ITEM_LIST_A)
+{ }
+
+QString SummaryFormEditor::computePartName() const
+{
+    return getContext()->getWorking()->getName().value_or(QString());
+}
+
+void SummaryFormEditor::saveRecord(ResultRowReader &connection)
+{
+    RecordDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(
+        connection, getContext()->getStored(), getContext()->getWorking());
+}
+
+void SummaryFormEditor::publishSaved()
+{
+    getContext()->getRegistry()->updateItemListA(getContext()->getWorking());
+}
+
+} // namespace quillmere

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "editors/EditorRecordContext.h"
+#include "editors/RecordFormEditor.h"
+
+namespace quillmere {
+
+// The editor of an illustrated item list. The tab shows the list's name.
+// Its page comes with the pages of its record class; the editor is registered
+// with the workbench once it has one.
+class SummaryFormEditor final : public RecordFormEditor<ItemListAContext>
+{
+    Q_OBJECT
+
+public:
+    SummaryFormEditor();
+
+protected:
+    void addPages() override { }
+    QString computePartName() const override;
+    void saveRecord(ResultRowReader &connection) override;
+    void publishSaved() override;
+};
+
+} // namespace quillmere
