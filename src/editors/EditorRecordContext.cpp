@@ -2,13 +2,14 @@
 
 #include "core/RecordDaoConstants.h"
 #include "model/ImageRecord.h"
+#include "persistence/ChangeDaoConstants.h"
 
 namespace quillmere {
 
 template<>
 ItemListAContext::RecordPtr ItemListAContext::read(ResultRowReader &connection, int32_t id) const
 {
-    return RecordDaoConstants::get().ILLUSTRATED_CHANGE_DAO.load(connection, id, *registry());
+    return ChangeDaoConstants::get().ILLUSTRATED_CHANGE_DAO.load(connection, id, *registry());
 }
 
 template<>

@@ -1,6 +1,5 @@
 #include "editors/RecordQueryHelper.h"
 
-#include "core/RecordDaoConstants.h"
 #include "model/CompositeRecord.h"
 #include "model/EntryMeasureItem.h"
 #include "model/ImageRecord.h"
@@ -9,6 +8,7 @@
 #include "model/PositionedImageItemA.h"
 #include "model/PositionedImageItemB.h"
 #include "model/PositionedLinkRecord.h"
+#include "persistence/ChangeDaoConstants.h"
 
 namespace quillmere {
 
@@ -44,7 +44,7 @@ void RecordQueryHelper::loadRelatedRecords()
     const std::shared_ptr<DataAccessHandle> handle
         = AppActivator::getDefault()->getDataAccessHandle();
     const std::shared_ptr<ResultRowReader> connection = ContextConnection::open(*handle);
-    const RecordDaoConstants &daos = RecordDaoConstants::get();
+    const ChangeDaoConstants &daos = ChangeDaoConstants::get();
     RecordList<NamedGroupRecord> groups
         = daos.NOTED_PARENT_CHANGE_DAO.list(*connection, related->getId());
     if (!groups || groups->empty())
@@ -59,7 +59,7 @@ void RecordQueryHelper::loadRelatedRecords()
 
 RecordQueryHelper::RecordPtr RecordQueryHelper::read(ResultRowReader &connection, int32_t id) const
 {
-    return RecordDaoConstants::get().CHILD_COLLECTION_SYNC.load(connection, id, *registry());
+    return ChangeDaoConstants::get().CHILD_COLLECTION_SYNC.load(connection, id, *registry());
 }
 
 void RecordQueryHelper::prepare(EntryRecord &record) const

@@ -1,8 +1,8 @@
 #include "editors/RecordWorkingCopy.h"
 
-#include "core/RecordDaoConstants.h"
 #include "model/CaptionedImageRecord.h"
 #include "model/ImageRecord.h"
+#include "persistence/ChangeDaoConstants.h"
 
 namespace quillmere {
 
@@ -14,7 +14,7 @@ RecordWorkingCopy::RecordWorkingCopy(platform::FormEditor &editor)
 
 RecordWorkingCopy::RecordPtr RecordWorkingCopy::read(ResultRowReader &connection, int32_t id) const
 {
-    return RecordDaoConstants::get().COMPOSITE_CHANGE_DAO.load(connection, id, *registry());
+    return ChangeDaoConstants::get().COMPOSITE_CHANGE_DAO.load(connection, id, *registry());
 }
 
 void RecordWorkingCopy::clearTransient(DetailProfileRecord &record) const

@@ -1,6 +1,6 @@
 #include "editors/SummaryFormEditor.h"
 
-#include "core/RecordDaoConstants.h"
+#include "persistence/ChangeDaoConstants.h"
 
 namespace quillmere {
 
@@ -15,7 +15,7 @@ QString SummaryFormEditor::computePartName() const
 
 void SummaryFormEditor::saveRecord(ResultRowReader &connection)
 {
-    RecordDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(
+    ChangeDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(
         connection, getContext()->getStored(), getContext()->getWorking());
 }
 

@@ -16,6 +16,7 @@
 #include "model/RecordLink.h"
 #include "model/TextDetailsRecordEditorInput.h"
 #include "model/TextProfileRecordEditorInput.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "platform/base/Errors.h"
 #include "workbench/AppWorkbenchFixture.h"
 
@@ -137,6 +138,7 @@ protected:
 TEST_F(RecordContextsTest, followTheWorkingCopyAndKeepItThroughAcceptRevertAndReload)
 {
     const RecordDaoConstants &daos = RecordDaoConstants::get();
+    const ChangeDaoConstants &changes = ChangeDaoConstants::get();
 
     check<SecondaryEditorRecordContext>("text details",
         { [&](ResultRowReader &c) {
@@ -172,7 +174,7 @@ TEST_F(RecordContextsTest, followTheWorkingCopyAndKeepItThroughAcceptRevertAndRe
         { [&](ResultRowReader &c) {
              auto record = std::make_shared<ItemListA>();
              record->setName(QStringLiteral("stored"));
-             daos.ILLUSTRATED_CHANGE_DAO.save(c, nullptr, record);
+             changes.ILLUSTRATED_CHANGE_DAO.save(c, nullptr, record);
              return inputOf<ItemListAEditorInput>(record);
          },
             [](ItemListA &r) { return rename(r); },
@@ -197,7 +199,7 @@ TEST_F(RecordContextsTest, followTheWorkingCopyAndKeepItThroughAcceptRevertAndRe
         { [&](ResultRowReader &c) {
              auto record = std::make_shared<DetailProfileRecord>();
              record->setName(QStringLiteral("stored"));
-             daos.COMPOSITE_CHANGE_DAO.save(c, nullptr, record);
+             changes.COMPOSITE_CHANGE_DAO.save(c, nullptr, record);
              return inputOf<DetailProfileRecordEditorInput>(record);
          },
             [](DetailProfileRecord &r) { return rename(r); },
@@ -209,7 +211,7 @@ TEST_F(RecordContextsTest, followTheWorkingCopyAndKeepItThroughAcceptRevertAndRe
     check<RecordQueryHelper>("entry",
         { [&](ResultRowReader &c) {
              auto record = std::make_shared<EntryRecord>();
-             daos.CHILD_COLLECTION_SYNC.save(c, nullptr, record);
+             changes.CHILD_COLLECTION_SYNC.save(c, nullptr, record);
              return inputOf<EntryRecordEditorInput>(record);
          },
             [](EntryRecord &r) {
@@ -250,7 +252,7 @@ TEST_F(RecordContextsTest, pointEachEntryCopysMeasureItemsAtItsOwnLinkRecords)
     entry->getLinkRecords()->push_back(link);
     entry->setMeasureItems(makeRecordList<EntryMeasureItem>());
     entry->getMeasureItems()->push_back(item);
-    RecordDaoConstants::get().CHILD_COLLECTION_SYNC.save(connection(), nullptr, entry);
+    ChangeDaoConstants::get().CHILD_COLLECTION_SYNC.save(connection(), nullptr, entry);
     connection().commit();
 
     ContextHost host(inputOf<EntryRecordEditorInput>(entry));

@@ -6,6 +6,7 @@
 #include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/TextDetailsRecordEditorInput.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "platform/ui/workbench/PartInitException.h"
 #include "workbench/AppWorkbenchFixture.h"
 
@@ -88,7 +89,7 @@ TEST_F(ThinFormEditorsTest, openOnlyOnTheirRecordSaveItAndCloseWhenItIsRemoved)
         thinCase<SummaryFormEditor, ItemListAEditorInput, ItemListA>(
             AppConstants::EDITOR_ITEM_LIST_A,
             [&](ResultRowReader &c, const std::shared_ptr<ItemListA> &r) {
-                daos.ILLUSTRATED_CHANGE_DAO.save(c, nullptr, r);
+                ChangeDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(c, nullptr, r);
             },
             &RecordRegistry::addItemListA, &RecordRegistry::getItemListAMap,
             &RecordRegistry::removeItemListA),
