@@ -1,5 +1,7 @@
 #include "platform/base/EventAdmin.h"
 
+#include <QPointer>
+
 #include "platform/base/Logger.h"
 
 #include <QMetaObject>
@@ -135,10 +137,56 @@ void EventAdmin::sendEvent(const Event &event)
     }
 }
 
+namespace {
+
+struct HeldEvents
+{
+    int holds = 0;
+    std::vector<std::pair<QPointer<EventAdmin>, Event>> events;
+};
+
+HeldEvents &heldEvents()
+{
+    static HeldEvents held;
+    return held;
+}
+
+} // namespace
+
 void EventAdmin::postEvent(const Event &event)
 {
     QMetaObject::invokeMethod(
-        this, [this, event]() { sendEvent(event); }, Qt::QueuedConnection);
+        this,
+        [this, event]() {
+            if (postedEventsHeld())
+                heldEvents().events.emplace_back(this, event);
+            else
+                sendEvent(event);
+        },
+        Qt::QueuedConnection);
+}
+
+bool EventAdmin::postedEventsHeld()
+{
+    return heldEvents().holds > 0;
+}
+
+EventAdmin::PostedEventHold::PostedEventHold()
+{
+    ++heldEvents().holds;
+}
+
+EventAdmin::PostedEventHold::~PostedEventHold()
+{
+    HeldEvents &held = heldEvents();
+    if (--held.holds > 0)
+        return;
+    const auto events = std::move(held.events);
+    held.events.clear();
+    for (const auto &[admin, event] : events) {
+        if (admin)
+            admin->postEvent(event);
+    }
 }
 
 EventSubscription EventAdmin::subscribe(const QString &topicOrPrefixStar, EventHandler handler)

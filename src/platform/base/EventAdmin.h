@@ -68,8 +68,23 @@ public:
 
     // Calls the matching handlers before it returns.
     void sendEvent(const Event &event);
-    // Queues the event on the event loop; it is sent when control returns there.
+    // Queues the event on the event loop; it is sent when control returns there,
+    // or, while a PostedEventHold lives, when the last hold is released.
     void postEvent(const Event &event);
+
+    // Keeps posted events from being sent while it lives (on the UI thread):
+    // a long task that lets its progress window repaint does not run the
+    // program's queued work in its middle. The held events are queued again,
+    // in their order, when the last hold goes.
+    class PostedEventHold
+    {
+    public:
+        PostedEventHold();
+        ~PostedEventHold();
+        PostedEventHold(const PostedEventHold &) = delete;
+        PostedEventHold &operator=(const PostedEventHold &) = delete;
+    };
+    static bool postedEventsHeld();
 
     [[nodiscard]] EventSubscription subscribe(
         const QString &topicOrPrefixStar, EventHandler handler);

@@ -1,8 +1,10 @@
 #include "platform/ui/dialogs/ProgressMonitorDialog.h"
 
+#include "platform/base/EventAdmin.h"
 #include "platform/ui/workbench/IRunnableWithProgress.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QProgressDialog>
 
 #include <memory>
@@ -26,13 +28,18 @@ void ProgressMonitorDialog::run(bool, bool cancelable, IRunnableWithProgress &ru
     m_totalWork = 0;
     QWidget *parent = m_parent ? m_parent.data() : QApplication::activeWindow();
     auto dialog = std::make_unique<QProgressDialog>(parent);
+    dialog->setObjectName(QStringLiteral("progressDialog"));
     dialog->setWindowModality(Qt::ApplicationModal);
+    auto *bar = new QProgressBar(dialog.get());
+    bar->setObjectName(QStringLiteral("progressBar"));
+    dialog->setBar(bar);
+    m_bar = bar;
     dialog->setMinimumDuration(0);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     if (!cancelable)
         dialog->setCancelButton(nullptr);
-    dialog->setRange(0, 0);
+    bar->setRange(0, 0);
     m_dialog = dialog.get();
     // The dialog goes however the task ends.
     struct Close
@@ -40,6 +47,7 @@ void ProgressMonitorDialog::run(bool, bool cancelable, IRunnableWithProgress &ru
         std::unique_ptr<QProgressDialog> &dialog;
         ~Close() { dialog.reset(); }
     } close { dialog };
+    const EventAdmin::PostedEventHold hold;
     dialog->show();
     pump();
     runnable.run(*this);
@@ -50,12 +58,9 @@ void ProgressMonitorDialog::beginTask(const QString &name, int totalWork)
     m_taskName = name;
     m_totalWork = totalWork;
     m_worked = 0;
-    if (m_dialog) {
-        if (totalWork > 0)
-            m_dialog->setRange(0, totalWork);
-        else
-            m_dialog->setRange(0, 0);
-        m_dialog->setValue(0);
+    if (m_bar) {
+        m_bar->setRange(0, std::max(totalWork, 0));
+        m_bar->setValue(0);
     }
     showLabel();
     pump();
@@ -64,15 +69,15 @@ void ProgressMonitorDialog::beginTask(const QString &name, int totalWork)
 void ProgressMonitorDialog::worked(int work)
 {
     m_worked += work;
-    if (m_dialog && m_totalWork > 0)
-        m_dialog->setValue(std::min(m_worked, m_totalWork));
+    if (m_bar && m_totalWork > 0)
+        m_bar->setValue(std::min(m_worked, m_totalWork));
     pump();
 }
 
 void ProgressMonitorDialog::done()
 {
-    if (m_dialog && m_totalWork > 0)
-        m_dialog->setValue(m_totalWork);
+    if (m_bar && m_totalWork > 0)
+        m_bar->setValue(m_totalWork);
     pump();
 }
 
@@ -107,8 +112,12 @@ void ProgressMonitorDialog::showLabel()
 
 void ProgressMonitorDialog::pump()
 {
-    // Repaint and take the Cancel click; other input stays with the modal dialog.
-    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    // Repaint and take the Cancel click; other input stays with the modal
+    // dialog. Timers wait for the end of the task (Qt's Unix and GLib event
+    // dispatchers leave them out of a pass with this flag), and the
+    // EventAdmin holds its posted events while run() lives.
+    QCoreApplication::processEvents(
+        QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
 }
 
 } // namespace quillmere::platform

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class QProgressBar;
 class QProgressDialog;
 class QWidget;
 
@@ -15,7 +16,12 @@ class IRunnableWithProgress;
 // Runs a task with a modal progress dialog over a window. The task runs on the
 // user-interface thread; each report of progress repaints the dialog and, when
 // cancelling is allowed, lets the user's Cancel reach the task through
-// isCanceled. The dialog is gone when run returns, also when the task threw.
+// isCanceled. The program's own queued work waits until the task is over:
+// timers do not fire in these passes and posted events of the EventAdmin are
+// held. Qt's own queued calls (a single shot of 0 ms is one) still run: Qt has
+// no public way to keep them back while the window system's input is read, so
+// work that must wait goes through EventAdmin::postEvent. The dialog is gone
+// when run returns, also when the task threw.
 class ProgressMonitorDialog : public IProgressMonitor
 {
 public:
@@ -44,6 +50,8 @@ private:
 
     QPointer<QWidget> m_parent;
     QPointer<QProgressDialog> m_dialog;
+    // Set directly: the dialog's own setValue runs every queued event when modal.
+    QPointer<QProgressBar> m_bar;
     QString m_taskName;
     QString m_subTask;
     int m_totalWork = 0;

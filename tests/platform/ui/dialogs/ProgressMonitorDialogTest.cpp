@@ -1,8 +1,13 @@
 #include "platform/ui/dialogs/ProgressMonitorDialog.h"
+#include "platform/base/EventAdmin.h"
 #include "platform/ui/workbench/IRunnableWithProgress.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -85,6 +90,51 @@ TEST(ProgressMonitorDialogTest, aCancellableTaskSeesTheCancel)
     });
     progress.run(false, true, task);
     EXPECT_EQ(steps, 4);
+}
+
+// The program's own queued work, a posted event and a timer, waits for the end
+// of the task whether it was queued before or during it, while a press of the
+// Cancel button that arrives during the task reaches it.
+TEST(ProgressMonitorDialogTest, queuedWorkWaitsForTheEndOfTheTaskAndCancelReachesIt)
+{
+    QWidget parent;
+    parent.show();
+    EventAdmin events;
+    QStringList ran;
+    const auto subscription
+        = events.subscribe("test/*", [&](const Event &event) { ran << event.topic; });
+    events.postEvent({ "test/before", {} });
+    QTimer::singleShot(1, [&] { ran << "timer before"; });
+
+    ProgressMonitorDialog progress(&parent);
+    QStringList ranInside;
+    bool canceled = false;
+    Runnable task([&](IProgressMonitor &monitor) {
+        monitor.beginTask("Task", 10);
+        events.postEvent({ "test/during", {} });
+        QTimer::singleShot(1, [&] { ran << "timer during"; });
+        auto *cancel = shownProgress(parent)->findChild<QPushButton *>();
+        ASSERT_NE(cancel, nullptr);
+        const QPointF centre = QRectF(cancel->rect()).center();
+        for (const auto type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QCoreApplication::postEvent(cancel,
+                new QMouseEvent(type, centre, cancel->mapToGlobal(centre), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
+        }
+        for (int step = 0; step < 5 && !canceled; ++step) {
+            QTest::qSleep(5);
+            monitor.worked(1);
+            canceled = monitor.isCanceled();
+        }
+        ranInside = ran;
+    });
+    progress.run(false, true, task);
+
+    EXPECT_TRUE(canceled);
+    EXPECT_TRUE(ranInside.isEmpty()) << ranInside.join(", ").toStdString();
+    QTest::qWait(20);
+    ran.sort();
+    EXPECT_EQ(ran, QStringList({ "test/before", "test/during", "timer before", "timer during" }));
 }
 
 } // namespace quillmere::platform::test
