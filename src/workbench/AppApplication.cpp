@@ -66,6 +66,7 @@ int AppApplication::run(AppActivator::StartContext context)
     try {
         platform::Workbench workbench(
             std::make_unique<AppWorkbenchAdvisor>(), activator.getDataDirectory());
+        workbench.setApplicationPreferenceStore(&activator.getPreferenceStore());
         result = workbench.run();
     } catch (...) {
         const QString reason = platform::SafeRunner::currentExceptionText();

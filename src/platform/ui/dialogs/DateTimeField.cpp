@@ -1,7 +1,9 @@
 #include "platform/ui/dialogs/DateTimeField.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -38,6 +40,11 @@ DateTimeField::DateTimeField(Kind kind, QWidget *parent)
     setMinimumDateTime(emptyMark());
     setDisplayFormat(defaultPattern(kind));
     setSpecialValueText(QStringLiteral(" "));
+    if (kind != Kind::Time) {
+        setCalendarPopup(true);
+        calendarWidget()->setObjectName(QStringLiteral("calendar"));
+        calendarWidget()->installEventFilter(this);
+    }
     show();
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &DateTimeField::userEdited);
 }
@@ -140,11 +147,42 @@ void DateTimeField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const bool calendarKey = event->key() == Qt::Key_F4
+        || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier);
+    if (calendarKey && calendarPopup()) {
+        openCalendar();
+        event->accept();
+        return;
+    }
     if (!m_value && !event->text().isEmpty() && event->text().front().isDigit()) {
         fillIfEmpty();
         lineEdit()->selectAll();
     }
     QDateTimeEdit::keyPressEvent(event);
+}
+
+void DateTimeField::openCalendar()
+{
+    QCalendarWidget *calendar = calendarWidget();
+    {
+        const QSignalBlocker blocker(calendar);
+        calendar->setSelectedDate(m_value ? m_value->date() : QDate::currentDate());
+    }
+    QWidget *popup = calendar->window();
+    popup->move(mapToGlobal(QPoint(0, height())));
+    popup->show();
+    calendar->setFocus();
+}
+
+bool DateTimeField::eventFilter(QObject *watched, QEvent *event)
+{
+    // The calendar of an empty field would open on the empty mark's year;
+    // it opens on today, and the field stays empty until a day is picked.
+    if (watched == calendarWidget() && event->type() == QEvent::Show && !m_value) {
+        const QSignalBlocker blocker(calendarWidget());
+        calendarWidget()->setSelectedDate(QDate::currentDate());
+    }
+    return QDateTimeEdit::eventFilter(watched, event);
 }
 
 void DateTimeField::stepBy(int steps)

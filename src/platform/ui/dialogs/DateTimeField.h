@@ -14,7 +14,8 @@ namespace quillmere::platform {
 // program comes back unchanged until the user edits it. The user empties the
 // field with Delete (or Backspace over the whole text); stepping or typing into
 // an empty field starts from the current date and time. selectionChanged is
-// emitted for the user's changes only.
+// emitted for the user's changes only. A field with a date has a calendar
+// pop-up (F4 or the arrow); on an empty field it opens on today.
 class DateTimeField : public QDateTimeEdit
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void stepBy(int steps) override;
 
 private:
@@ -48,6 +50,7 @@ private:
     // The value with the sections the pattern shows taken from the shown one.
     QDateTime merged(const QDateTime &value, const QDateTime &shown) const;
     void fillIfEmpty();
+    void openCalendar();
 
     Kind m_kind;
     QString m_nullText;

@@ -199,6 +199,12 @@ void StructuredViewer::update(const ObjectPtr &element)
     }
 }
 
+void StructuredViewer::update(const ElementList &elements)
+{
+    for (const ObjectPtr &element : elements)
+        update(element);
+}
+
 void StructuredViewer::remove(const ObjectPtr &element)
 {
     remove(ElementList { element });
@@ -369,6 +375,15 @@ void StructuredViewer::controlSelectionChanged()
 int StructuredViewer::getItemCount() const
 {
     return static_cast<int>(m_model->root()->children.size());
+}
+
+int StructuredViewer::getSelectionIndex() const
+{
+    for (const ViewerModel::Node *node : selectedNodes()) {
+        if (node->parent == m_model->root())
+            return node->row();
+    }
+    return -1;
 }
 
 ObjectPtr StructuredViewer::getElementAt(int index) const

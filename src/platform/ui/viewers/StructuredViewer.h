@@ -67,6 +67,7 @@ public:
     void refresh(const ObjectPtr &element);
     // The element's labels changed: shows them and moves it to its sorted place.
     void update(const ObjectPtr &element);
+    void update(const ElementList &elements);
     void remove(const ObjectPtr &element);
     void remove(const ElementList &elements);
 
@@ -84,6 +85,9 @@ public:
 
     // Top-level rows in displayed order.
     int getItemCount() const;
+    // The top-level row of the first selected element, or -1 when nothing at
+    // the top level is selected.
+    int getSelectionIndex() const;
     ObjectPtr getElementAt(int index) const;
 
     int getColumnCount() const { return static_cast<int>(m_columns.size()); }

@@ -103,7 +103,7 @@ void StandardCommands::install(Workbench &workbench)
     define(PREFERENCES, tr("Preferences"));
     handle(PREFERENCES, std::make_shared<FunctionHandler>([bench](const ExecutionEvent &event) {
         PreferenceDialog dialog(event.getApplicationContext().activeWindow,
-            bench->getPreferenceManager(), &bench->getPreferenceStore());
+            bench->getPreferenceManager(), &bench->getApplicationPreferenceStore());
         DialogService::instance().run(dialog);
     }));
 

@@ -62,6 +62,11 @@ PreferenceStore &Workbench::getPreferenceStore()
     return *m_preferenceStore;
 }
 
+PreferenceStore &Workbench::getApplicationPreferenceStore()
+{
+    return m_applicationStore ? *m_applicationStore : getPreferenceStore();
+}
+
 HelpSystem &Workbench::getHelpSystem()
 {
     if (!m_helpSystem) {
@@ -136,6 +141,12 @@ bool Workbench::close()
             saveLayout();
         WorkbenchWindow *window = m_window;
         window->closeForShutdown();
+        // Floating views and other windows of the window's own go with it.
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->isWindow())
+                widget->hide();
+        }
+        window->hide();
         SafeRunner::run("window closed", [window] { window->getAdvisor()->postWindowClose(); });
         window->deleteLater();
         m_closedWindow = window;

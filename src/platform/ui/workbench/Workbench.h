@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/PreferenceStore.h"
 #include "platform/ui/workbench/CommandService.h"
 #include "platform/ui/workbench/EditorRegistry.h"
 #include "platform/ui/workbench/ListenerList.h"
@@ -21,7 +22,6 @@
 namespace quillmere::platform {
 
 class HelpSystem;
-class PreferenceStore;
 class WorkbenchAdvisor;
 
 // The running workbench: its registries of views, editors, perspectives,
@@ -45,8 +45,9 @@ public:
     void start();
     // Starts and runs the event loop until the workbench closes.
     int run();
-    // Asks the advisor and the dirty editors, then closes the window. Returns
-    // false when something refused.
+    // Asks the advisor and the dirty editors, then closes the window and every
+    // window of its own (floating views included). Returns false when
+    // something refused.
     bool close();
     bool isRunning() const { return m_running; }
     bool isClosing() const { return m_closing; }
@@ -56,6 +57,11 @@ public:
     const QString &getDataDirectory() const { return m_dataDirectory; }
     // The workbench's own preferences, with the saved window layout.
     PreferenceStore &getPreferenceStore();
+    // The application's preferences, which the preference dialog's pages and
+    // the program read and write; the workbench's own store while none is set.
+    // The store is owned by the application and outlives the workbench.
+    void setApplicationPreferenceStore(PreferenceStore *store) { m_applicationStore = store; }
+    PreferenceStore &getApplicationPreferenceStore();
 
     ViewRegistry &getViewRegistry() { return m_viewRegistry; }
     EditorRegistry &getEditorRegistry() { return m_editorRegistry; }
@@ -90,6 +96,7 @@ private:
     SourceProviderService m_sourceProviderService;
     PreferenceManager m_preferenceManager;
     std::unique_ptr<PreferenceStore> m_preferenceStore;
+    QPointer<PreferenceStore> m_applicationStore;
     std::unique_ptr<HelpSystem> m_helpSystem;
     std::vector<ListenerRegistration> m_kept;
     QPointer<WorkbenchWindow> m_window;

@@ -241,12 +241,13 @@ void WorkbenchWindow::closeEvent(QCloseEvent *event)
         return;
     }
     // Closing the window by hand closes the workbench, which closes the window
-    // when nothing stops it.
-    event->ignore();
-    SafeRunner::run("close window", [this] {
+    // when nothing stops it; close() then says whether the window closed.
+    bool closed = false;
+    SafeRunner::run("close window", [&] {
         if (!m_advisor || m_advisor->preWindowShellClose())
-            m_workbench->close();
+            closed = m_workbench->close();
     });
+    event->setAccepted(closed);
 }
 
 } // namespace quillmere::platform

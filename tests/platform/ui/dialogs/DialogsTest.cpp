@@ -3,6 +3,7 @@
 #include "platform/ui/dialogs/TitleAreaDialog.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,6 +87,29 @@ TEST(DateTimeFieldTest, UserEditsChangeOnlyTheShownPartAndDeleteEmpties)
     ASSERT_TRUE(field.getSelection().has_value());
     EXPECT_EQ(field.getSelection()->date(), QDate::currentDate());
     EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(DateTimeFieldTest, TheCalendarOfAnEmptyFieldOpensOnTodayAndAPickedDayKeepsTheTime)
+{
+    QWidget window;
+    auto *field = new DateTimeField(DateTimeField::Kind::DateTime, &window);
+    window.show();
+    QSignalSpy changed(field, &DateTimeField::selectionChanged);
+    QTest::keyClick(field, Qt::Key_F4);
+    QCalendarWidget *calendar = field->calendarWidget();
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+    EXPECT_TRUE(field->isEmpty()) << "opening the calendar enters nothing";
+    EXPECT_EQ(changed.count(), 0);
+    calendar->close();
+
+    field->setSelection(QDateTime(QDate(2020, 5, 17), QTime(9, 30)));
+    QTest::keyClick(field, Qt::Key_F4);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2020, 5, 17));
+    emit calendar->clicked(QDate(2021, 1, 2));
+    EXPECT_EQ(field->getSelection(), QDateTime(QDate(2021, 1, 2), QTime(9, 30)));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(DateTimeField(DateTimeField::Kind::Time).calendarPopup(), false);
 }
 
 TEST(MultiLineTextLimitTest, CutsTypedAndSetTextToTheLimit)

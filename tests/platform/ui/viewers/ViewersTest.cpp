@@ -200,6 +200,22 @@ TEST_F(TableViewerTest, RefreshKeepsTheSelectionOfAnElementReplacedByAnEqualCopy
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(TableViewerTest, SelectionIndexIsTheShownRowAndUpdateTakesAList)
+{
+    viewer->setComparator(std::make_shared<ViewerComparator>());
+    Items list = items({ { 1, "pear" }, { 2, "apple" }, { 3, "fig" } });
+    viewer->setInput(ListInput::of(list));
+    EXPECT_EQ(viewer->getSelectionIndex(), -1);
+    viewer->setSelection({ std::make_shared<Item>(1, "copy") });
+    EXPECT_EQ(viewer->getSelectionIndex(), 2);
+
+    (*list)[0]->name = "banana";
+    (*list)[2]->name = "zucchini";
+    viewer->update(ElementList { (*list)[0], (*list)[2] });
+    EXPECT_EQ(rows(*viewer), (QStringList { "apple", "banana", "zucchini" }));
+    EXPECT_EQ(viewer->getSelectionIndex(), 1) << "the selection moved with its element";
+}
+
 TEST_F(TableViewerTest, CellEditWritesThroughEditingSupport)
 {
     auto *nameColumn = new TableViewerColumn(viewer);

@@ -2,7 +2,15 @@
 
 #include "platform/ui/workbench/StandardCommands.h"
 
+#include "platform/base/PreferenceStore.h"
+#include "platform/ui/workbench/FieldEditorPreferencePage.h"
+#include "platform/ui/workbench/PreferenceNode.h"
+#include "platform/ui/workbench/StringFieldEditor.h"
+
+#include <QDialog>
+#include <QDir>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace quillmere::platform::test {
@@ -259,6 +267,56 @@ TEST_F(WorkbenchLifecycleTest, aClosedViewStopsAndShowViewPutsItBackIntoItsFolde
         << "A joins the placeholder's folder as a tab";
     EXPECT_EQ(page()->showView(VIEW_A), a);
     EXPECT_THROW(page()->showView("no.such.view"), Error);
+}
+
+TEST_F(WorkbenchLifecycleTest, closingTheWindowSaysWhetherItClosedAndLeavesNoWindowShown)
+{
+    startWorkbench();
+    auto *dock = window()->findChild<QDockWidget *>();
+    ASSERT_NE(dock, nullptr);
+    dock->setFloating(true);
+    dock->show();
+    ASSERT_TRUE(dock->isWindow() && dock->isVisible());
+
+    log.refuseShellClose = true;
+    EXPECT_FALSE(window()->close());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(dock->isVisible());
+
+    log.refuseShellClose = false;
+    EXPECT_TRUE(window()->close());
+    EXPECT_FALSE(workbench->isRunning());
+    QStringList shown;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << QString::fromLatin1(widget->metaObject()->className());
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
+}
+
+TEST_F(WorkbenchLifecycleTest, thePreferencesCommandEditsTheApplicationsStore)
+{
+    class NamePage : public FieldEditorPreferencePage
+    {
+    protected:
+        void createFieldEditors() override { addField(new StringFieldEditor("name", "Name:")); }
+    };
+    PreferenceStore application(QDir(dataDir.path()).filePath("application.ini"));
+    startWorkbench([&](Workbench &bench) {
+        bench.setApplicationPreferenceStore(&application);
+        bench.getPreferenceManager().addToRoot(std::make_unique<PreferenceNode>(
+            "names", "Names", [] { return std::make_unique<NamePage>(); }));
+    });
+    dialogs->finishDialog([](QDialog &dialog) {
+        auto *field = dialog.findChild<QLineEdit *>();
+        ASSERT_NE(field, nullptr);
+        field->setText("Ada");
+    });
+    EXPECT_TRUE(window()->executeCommand(StandardCommands::PREFERENCES));
+    EXPECT_EQ(dialogs->unanswered(), 0);
+    EXPECT_EQ(application.getString("name"), "Ada");
+    EXPECT_TRUE(workbench->getPreferenceStore().getString("name").isEmpty())
+        << "the workbench keeps only its own state";
 }
 
 } // namespace quillmere::platform::test
