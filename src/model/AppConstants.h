@@ -241,6 +241,225 @@ public:
     // first, by id, and its default.
     static constexpr const char *PREF_FIRST_SELECTION = "firstSelection";
     static constexpr const char *PREF_FIRST_SELECTION_DEFAULT = "1";
+
+    // The detail trees of the selected record. Each node position has a tag,
+    // which names it, and the label of what it shows; a property node reads
+    // "label: value", a count node "N label".
+    struct DetailField
+    {
+        const char *tag;
+        const char *label;
+    };
+    static constexpr const char *DETAIL_ROOT_TEXT = QT_TRANSLATE_NOOP("AppConstants", "Details");
+    static constexpr const char *DETAIL_TAG_ROOT = "detail.root";
+    static constexpr const char *DETAIL_TAG_RECORD = "detail.record";
+    static constexpr const char *DETAIL_PROPERTY = QT_TRANSLATE_NOOP("AppConstants", "%1: %2");
+    static constexpr const char *DETAIL_COUNT = QT_TRANSLATE_NOOP("AppConstants", "%1 %2");
+    static constexpr const char *DETAIL_YES = QT_TRANSLATE_NOOP("AppConstants", "yes");
+    // Stands for the name of an item that has none.
+    static constexpr const char *DETAIL_UNNAMED = QT_TRANSLATE_NOOP("AppConstants", "(unnamed)");
+    // An entry's date, then its time of day: "<date>, 14:05".
+    static constexpr const char *DETAIL_TIME_SEPARATOR = ", ";
+    static constexpr const char *DETAIL_MINUTE_SEPARATOR = ":";
+    // Between the two dates of a span.
+    static constexpr const char *DETAIL_SPAN_SEPARATOR = " - ";
+    // A weight after an item's name: " (1 kg 250 g)" or " (2 lb 12 oz 3 dr)".
+    static constexpr const char *DETAIL_WEIGHT_OPEN = " (";
+    static constexpr const char *DETAIL_KILOGRAMS = " kg ";
+    static constexpr const char *DETAIL_GRAMS_CLOSE = " g)";
+    static constexpr const char *DETAIL_POUNDS = " lb ";
+    static constexpr const char *DETAIL_OUNCES = " oz";
+    static constexpr const char *DETAIL_DRAMS_SEPARATOR = " ";
+    static constexpr const char *DETAIL_DRAMS = " dr";
+    static constexpr const char *DETAIL_IMPERIAL_CLOSE = ")";
+    // What the view's status line says when a tree cannot be read.
+    static constexpr const char *DETAIL_LOAD_FAILED
+        = QT_TRANSLATE_NOOP("AppConstants", "The details could not be read: %1");
+
+    // Entries.
+    static constexpr DetailField DETAIL_ENTRY_RELATED { "entry.related",
+        QT_TRANSLATE_NOOP("AppConstants", "Record") };
+    static constexpr DetailField DETAIL_ENTRY_THIRD_DATE { "entry.thirdDate",
+        QT_TRANSLATE_NOOP("AppConstants", "Third date") };
+    static constexpr DetailField DETAIL_ENTRY_FOURTH_DATE { "entry.fourthDate",
+        QT_TRANSLATE_NOOP("AppConstants", "Fourth date") };
+    static constexpr DetailField DETAIL_ENTRY_VALUE_WEIGHTS { "entry.valueWeights",
+        QT_TRANSLATE_NOOP("AppConstants", "Weighed values") };
+    static constexpr DetailField DETAIL_ENTRY_VALUE_OTHERS { "entry.valueOthers",
+        QT_TRANSLATE_NOOP("AppConstants", "Other values") };
+    static constexpr DetailField DETAIL_ENTRY_MEASURE_COUNTS { "entry.measureCounts",
+        QT_TRANSLATE_NOOP("AppConstants", "Counted measures") };
+    static constexpr DetailField DETAIL_ENTRY_LOOKUP_AMOUNTS { "entry.lookupAmounts",
+        QT_TRANSLATE_NOOP("AppConstants", "Amounts") };
+    static constexpr DetailField DETAIL_ENTRY_MEASURES { "entry.measures",
+        QT_TRANSLATE_NOOP("AppConstants", "measures") };
+    static constexpr DetailField DETAIL_ENTRY_MEASURE { "entry.measure",
+        QT_TRANSLATE_NOOP("AppConstants", "Measure") };
+    static constexpr DetailField DETAIL_ENTRY_MEASURE_KIND { "entry.measureKind",
+        QT_TRANSLATE_NOOP("AppConstants", "Kind") };
+    static constexpr DetailField DETAIL_ENTRY_MEASURE_NOTE { "entry.measureNote",
+        QT_TRANSLATE_NOOP("AppConstants", "Note") };
+    static constexpr DetailField DETAIL_ENTRY_MEASURE_DATE { "entry.measureDate",
+        QT_TRANSLATE_NOOP("AppConstants", "Date") };
+    static constexpr DetailField DETAIL_ENTRY_MEMBERS { "entry.members",
+        QT_TRANSLATE_NOOP("AppConstants", "members") };
+    static constexpr DetailField DETAIL_ENTRY_MEMBER { "entry.member",
+        QT_TRANSLATE_NOOP("AppConstants", "Member") };
+    static constexpr DetailField DETAIL_ENTRY_LABELLED { "entry.labelledDates",
+        QT_TRANSLATE_NOOP("AppConstants", "labelled dates") };
+    static constexpr DetailField DETAIL_ENTRY_LABELLED_ITEM { "entry.labelledDate",
+        QT_TRANSLATE_NOOP("AppConstants", "Labelled date") };
+    static constexpr DetailField DETAIL_ENTRY_LABELLED_DATE { "entry.labelledDateDate",
+        QT_TRANSLATE_NOOP("AppConstants", "Date") };
+    static constexpr DetailField DETAIL_ENTRY_SPANS { "entry.spans",
+        QT_TRANSLATE_NOOP("AppConstants", "spans") };
+    static constexpr DetailField DETAIL_ENTRY_SPAN { "entry.span",
+        QT_TRANSLATE_NOOP("AppConstants", "Span") };
+    static constexpr DetailField DETAIL_ENTRY_SPAN_PERIOD { "entry.spanPeriod",
+        QT_TRANSLATE_NOOP("AppConstants", "Period") };
+    // Composite records.
+    static constexpr DetailField DETAIL_COMPOSITE_SECOND_TEXT { "composite.secondText",
+        QT_TRANSLATE_NOOP("AppConstants", "Second text") };
+    static constexpr DetailField DETAIL_COMPOSITE_THIRD_TEXT { "composite.thirdText",
+        QT_TRANSLATE_NOOP("AppConstants", "Third text") };
+    static constexpr DetailField DETAIL_COMPOSITE_FOURTH_TEXT { "composite.fourthText",
+        QT_TRANSLATE_NOOP("AppConstants", "Fourth text") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUP { "composite.group",
+        QT_TRANSLATE_NOOP("AppConstants", "Group") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUP_MEMBER { "composite.groupMember",
+        QT_TRANSLATE_NOOP("AppConstants", "Group member") };
+    static constexpr DetailField DETAIL_COMPOSITE_FIRST_VALUE { "composite.firstValue",
+        QT_TRANSLATE_NOOP("AppConstants", "First value") };
+    static constexpr DetailField DETAIL_COMPOSITE_SECOND_VALUE { "composite.secondValue",
+        QT_TRANSLATE_NOOP("AppConstants", "Second value") };
+    static constexpr DetailField DETAIL_COMPOSITE_FIRST_FLAG { "composite.firstFlag",
+        QT_TRANSLATE_NOOP("AppConstants", "First flag") };
+    static constexpr DetailField DETAIL_COMPOSITE_SECOND_FLAG { "composite.secondFlag",
+        QT_TRANSLATE_NOOP("AppConstants", "Second flag") };
+    static constexpr DetailField DETAIL_COMPOSITE_NOTE { "composite.note",
+        QT_TRANSLATE_NOOP("AppConstants", "Note") };
+    static constexpr DetailField DETAIL_COMPOSITE_NUMBER { "composite.number",
+        QT_TRANSLATE_NOOP("AppConstants", "Number") };
+    static constexpr DetailField DETAIL_COMPOSITE_LINKS { "composite.links",
+        QT_TRANSLATE_NOOP("AppConstants", "links") };
+    static constexpr DetailField DETAIL_COMPOSITE_LINK { "composite.link",
+        QT_TRANSLATE_NOOP("AppConstants", "Link") };
+    static constexpr DetailField DETAIL_COMPOSITE_LINK_CHOICE { "composite.linkChoice",
+        QT_TRANSLATE_NOOP("AppConstants", "Choice") };
+    static constexpr DetailField DETAIL_COMPOSITE_LINK_NOTE { "composite.linkNote",
+        QT_TRANSLATE_NOOP("AppConstants", "Note") };
+    static constexpr DetailField DETAIL_COMPOSITE_MEASURES { "composite.measures",
+        QT_TRANSLATE_NOOP("AppConstants", "measures") };
+    static constexpr DetailField DETAIL_COMPOSITE_MEASURE { "composite.measure",
+        QT_TRANSLATE_NOOP("AppConstants", "Measure") };
+    static constexpr DetailField DETAIL_COMPOSITE_MEASURE_SECOND { "composite.measureSecond",
+        QT_TRANSLATE_NOOP("AppConstants", "Second value") };
+    static constexpr DetailField DETAIL_COMPOSITE_MEASURE_NOTE { "composite.measureNote",
+        QT_TRANSLATE_NOOP("AppConstants", "Note") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUPS { "composite.groups",
+        QT_TRANSLATE_NOOP("AppConstants", "groups") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUP_ITEM { "composite.groupItem",
+        QT_TRANSLATE_NOOP("AppConstants", "Group") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUP_CHOICE { "composite.groupChoice",
+        QT_TRANSLATE_NOOP("AppConstants", "Choice") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUP_NOTE { "composite.groupNote",
+        QT_TRANSLATE_NOOP("AppConstants", "Note") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUP_ENTRIES { "composite.groupEntries",
+        QT_TRANSLATE_NOOP("AppConstants", "entries") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUP_ENTRY { "composite.groupEntry",
+        QT_TRANSLATE_NOOP("AppConstants", "Entry") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUP_ENTRY_RATING { "composite.groupEntryRating",
+        QT_TRANSLATE_NOOP("AppConstants", "Rating") };
+    static constexpr DetailField DETAIL_COMPOSITE_GROUP_PICTURES { "composite.groupPictures",
+        QT_TRANSLATE_NOOP("AppConstants", "pictures") };
+    // Detail profiles.
+    static constexpr DetailField DETAIL_PROFILE_FIRST_LINK { "profile.firstLink",
+        QT_TRANSLATE_NOOP("AppConstants", "First list") };
+    static constexpr DetailField DETAIL_PROFILE_SECOND_LINK { "profile.secondLink",
+        QT_TRANSLATE_NOOP("AppConstants", "Second list") };
+    static constexpr DetailField DETAIL_PROFILE_THIRD_LINK { "profile.thirdLink",
+        QT_TRANSLATE_NOOP("AppConstants", "Third list") };
+    static constexpr DetailField DETAIL_PROFILE_FOURTH_LINK { "profile.fourthLink",
+        QT_TRANSLATE_NOOP("AppConstants", "Coded value") };
+    static constexpr DetailField DETAIL_PROFILE_SECOND_TEXT { "profile.secondText",
+        QT_TRANSLATE_NOOP("AppConstants", "Second text") };
+    static constexpr DetailField DETAIL_PROFILE_THIRD_TEXT { "profile.thirdText",
+        QT_TRANSLATE_NOOP("AppConstants", "Third text") };
+    static constexpr DetailField DETAIL_PROFILE_FOURTH_TEXT { "profile.fourthText",
+        QT_TRANSLATE_NOOP("AppConstants", "Fourth text") };
+    static constexpr DetailField DETAIL_PROFILE_FIFTH_TEXT { "profile.fifthText",
+        QT_TRANSLATE_NOOP("AppConstants", "Fifth text") };
+    static constexpr DetailField DETAIL_PROFILE_SIXTH_TEXT { "profile.sixthText",
+        QT_TRANSLATE_NOOP("AppConstants", "Sixth text") };
+    static constexpr DetailField DETAIL_PROFILE_FIRST_NUMBER { "profile.firstNumber",
+        QT_TRANSLATE_NOOP("AppConstants", "First number") };
+    static constexpr DetailField DETAIL_PROFILE_SECOND_NUMBER { "profile.secondNumber",
+        QT_TRANSLATE_NOOP("AppConstants", "Second number") };
+    static constexpr DetailField DETAIL_PROFILE_NOTE { "profile.note",
+        QT_TRANSLATE_NOOP("AppConstants", "Note") };
+    static constexpr DetailField DETAIL_PROFILE_ITEMS { "profile.items",
+        QT_TRANSLATE_NOOP("AppConstants", "linked records") };
+    static constexpr DetailField DETAIL_PROFILE_ITEM { "profile.item",
+        QT_TRANSLATE_NOOP("AppConstants", "Linked record") };
+    // Text details records.
+    static constexpr DetailField DETAIL_TEXT_DETAILS_TEXT1 { "textDetails.text1",
+        QT_TRANSLATE_NOOP("AppConstants", "First text") };
+    static constexpr DetailField DETAIL_TEXT_DETAILS_TEXT2 { "textDetails.text2",
+        QT_TRANSLATE_NOOP("AppConstants", "Second text") };
+    static constexpr DetailField DETAIL_TEXT_DETAILS_TEXT3 { "textDetails.text3",
+        QT_TRANSLATE_NOOP("AppConstants", "Third text") };
+    static constexpr DetailField DETAIL_TEXT_DETAILS_TEXT4 { "textDetails.text4",
+        QT_TRANSLATE_NOOP("AppConstants", "Fourth text") };
+    static constexpr DetailField DETAIL_TEXT_DETAILS_TEXT5 { "textDetails.text5",
+        QT_TRANSLATE_NOOP("AppConstants", "Fifth text") };
+    // Text profiles.
+    static constexpr DetailField DETAIL_TEXT_PROFILE_SECOND_TEXT { "textProfile.secondText",
+        QT_TRANSLATE_NOOP("AppConstants", "Second text") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_NINTH_TEXT { "textProfile.ninthText",
+        QT_TRANSLATE_NOOP("AppConstants", "Ninth text") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_FIFTH_NUMBER { "textProfile.fifthNumber",
+        QT_TRANSLATE_NOOP("AppConstants", "Number") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_FIRST_NUMBER { "textProfile.firstNumber",
+        QT_TRANSLATE_NOOP("AppConstants", "First reference") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_SECOND_NUMBER { "textProfile.secondNumber",
+        QT_TRANSLATE_NOOP("AppConstants", "Second reference") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_THIRD_TEXT { "textProfile.thirdText",
+        QT_TRANSLATE_NOOP("AppConstants", "First value") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_FOURTH_TEXT { "textProfile.fourthText",
+        QT_TRANSLATE_NOOP("AppConstants", "Second value") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_FIFTH_TEXT { "textProfile.fifthText",
+        QT_TRANSLATE_NOOP("AppConstants", "Third value") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_SIXTH_TEXT { "textProfile.sixthText",
+        QT_TRANSLATE_NOOP("AppConstants", "Fourth value") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_SEVENTH_TEXT { "textProfile.seventhText",
+        QT_TRANSLATE_NOOP("AppConstants", "Fifth value") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_EIGHTH_TEXT { "textProfile.eighthText",
+        QT_TRANSLATE_NOOP("AppConstants", "Sixth value") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_THIRD_NUMBER { "textProfile.thirdNumber",
+        QT_TRANSLATE_NOOP("AppConstants", "First count") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_FOURTH_NUMBER { "textProfile.fourthNumber",
+        QT_TRANSLATE_NOOP("AppConstants", "Second count") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_FIRST_AMOUNT { "textProfile.firstAmount",
+        QT_TRANSLATE_NOOP("AppConstants", "First amount") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_SECOND_AMOUNT { "textProfile.secondAmount",
+        QT_TRANSLATE_NOOP("AppConstants", "Second amount") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_NOTE { "textProfile.note",
+        QT_TRANSLATE_NOOP("AppConstants", "Note") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_PICTURE { "textProfile.picture",
+        QT_TRANSLATE_NOOP("AppConstants", "Picture") };
+    static constexpr DetailField DETAIL_TEXT_PROFILE_FIRST_FLAG { "textProfile.firstFlag",
+        QT_TRANSLATE_NOOP("AppConstants", "Flag") };
+    // Item lists.
+    static constexpr DetailField DETAIL_ITEM_LIST_A_ENTRIES { "itemListA.entries",
+        QT_TRANSLATE_NOOP("AppConstants", "entries") };
+    static constexpr DetailField DETAIL_ITEM_LIST_A_ENTRY { "itemListA.entry",
+        QT_TRANSLATE_NOOP("AppConstants", "Entry") };
+    static constexpr DetailField DETAIL_ITEM_LIST_B_ENTRIES { "itemListB.entries",
+        QT_TRANSLATE_NOOP("AppConstants", "entries") };
+    static constexpr DetailField DETAIL_ITEM_LIST_B_ENTRY { "itemListB.entry",
+        QT_TRANSLATE_NOOP("AppConstants", "Entry") };
+    static constexpr DetailField DETAIL_ITEM_LIST_B_ENTRY_TEXT { "itemListB.entryText",
+        QT_TRANSLATE_NOOP("AppConstants", "Text") };
 };
 
 } // namespace quillmere

@@ -28,6 +28,7 @@
 #include "workbench/ModelListViewB.h"
 #include "workbench/NameEntryHandler.h"
 #include "workbench/OpenHelpResourceHandler.h"
+#include "workbench/SelectionTrackingView.h"
 #include "workbench/UpdateCheckHandler.h"
 
 #include <QCoreApplication>
@@ -148,6 +149,7 @@ std::vector<platform::ViewDescriptor> views()
         view<ModelListViewB>(AppConstants::VIEW_YEAR_TREE, tr("Entries by Year")),
         view<GroupedRecordViewA>(AppConstants::VIEW_GROUPED_A, tr("Composite Records")),
         view<GroupedRecordViewB>(AppConstants::VIEW_GROUPED_B, tr("Detail Profiles")),
+        view<SelectionTrackingView>(AppConstants::VIEW_SELECTION_TRACKING, tr("Details")),
     };
 }
 
