@@ -10,10 +10,11 @@ class RecordRegistry;
 // Writes entries: the row with the related record and the four dates, then the
 // nine child lists, each paired by the children's ids and handed to the list's
 // own member, in this order: pictures, labelled dates, lookup sets, link records,
-// measures, coded spans, dated links, values and, last, lookup links. Vanished
-// children of a list are deleted before its matched and new ones are saved, and
-// one list is finished before the next begins, so a child moved from one list to
-// another is deleted from the first and inserted into the second.
+// measures, coded spans, dated links, values and, last, lookup links. The vanished
+// children of every list are deleted first, from the last list to the first (a
+// measure goes before the link record it refers to); then the matched and new
+// children are saved, from the first list to the last. A child moved from one list
+// to another is thus deleted from the first and inserted into the second.
 class ChildCollectionSync final : public RecordChangeDao<ChildCollectionSync, EntryRecord>
 {
 public:
