@@ -89,8 +89,8 @@ const std::vector<const char *> STATEMENTS = {
     "fourth_link_id INTEGER REFERENCES coded_flagged_lookup (id), "
     "third_flag BOOLEAN, first_part_id INTEGER REFERENCES image_record (id), "
     "second_part_id INTEGER REFERENCES lookup_item (id), fourth_flag BOOLEAN)",
-    // A link's id is set by the saving code and identifies it together with its
-    // parent and linked record, so the table keeps a row key of its own.
+    // A link's id is a number the saving code gives, possibly none; a link is found
+    // by its parent and linked record, and the table keeps a row key of its own.
     "CREATE TABLE record_link (row_id INTEGER PRIMARY KEY AUTOINCREMENT, id INTEGER, "
     "parent_id INTEGER REFERENCES detail_profile_record (id), "
     "linked_record_id INTEGER REFERENCES detail_profile_record (id), "

@@ -3,11 +3,28 @@
 #include "core/RecordRegistry.h"
 #include "model/CodedFlaggedLookup.h"
 #include "model/DetailProfileRecord.h"
+#include "platform/base/Errors.h"
 
 namespace quillmere {
 
+namespace {
+
+// The two values that key a link's row.
+BoundValues rowKey(const RecordLink &record, ParentId parent)
+{
+    if (!parent)
+        throw platform::NullValueError(QStringLiteral("A record link needs its profile's id"));
+    const std::shared_ptr<DetailProfileRecord> &linked = record.getLinkedRecord();
+    if (!linked || !linked->getId())
+        throw platform::NullValueError(QStringLiteral("A record link needs its linked record"));
+    return BoundValues().add(parent).add(linked->getId());
+}
+
+} // namespace
+
 BoundValues LinkedValueChangeDao::insertValues(const RecordLink &record, ParentId parent)
 {
+    rowKey(record, parent);
     return BoundValues()
         .add(record.getId())
         .add(parent)
@@ -18,17 +35,17 @@ BoundValues LinkedValueChangeDao::insertValues(const RecordLink &record, ParentI
 
 BoundValues LinkedValueChangeDao::updateValues(const RecordLink &record, ParentId parent)
 {
-    return BoundValues()
-        .add(record.getValue())
-        .addIdOf(record.getCodedLookup())
-        .add(record.getId())
-        .add(parent)
-        .addIdOf(record.getLinkedRecord());
+    BoundValues values
+        = BoundValues().add(record.getId()).add(record.getValue()).addIdOf(record.getCodedLookup());
+    const BoundValues key = rowKey(record, parent);
+    for (const QVariant &value : key.values())
+        values.addRaw(value);
+    return values;
 }
 
 BoundValues LinkedValueChangeDao::keyValues(const RecordLink &record, ParentId parent)
 {
-    return BoundValues().add(record.getId()).add(parent).addIdOf(record.getLinkedRecord());
+    return rowKey(record, parent);
 }
 
 std::shared_ptr<RecordLink> LinkedValueChangeDao::fromRow(const StoredRow &row)

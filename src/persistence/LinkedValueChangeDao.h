@@ -6,10 +6,11 @@
 namespace quillmere {
 
 // Writes the record links of a detail profile. A link's `id` is a number the
-// caller gives, not a generated key: a row is keyed by the profile's id, that
-// number and the linked record together, so saving or deleting one profile's link
-// never touches another's. The profile's id is not a field of the link; it is
-// passed in as `parent`.
+// caller gives, not a generated key, and may be absent. A profile's links are
+// paired by their linked records, so a row is keyed by the profile's id and the
+// linked record's id, both required (NullValueError before anything runs): saving
+// or deleting one link never touches another, and a changed number is rewritten.
+// The profile's id is not a field of the link; it is passed in as `parent`.
 class LinkedValueChangeDao final : public RecordChangeDao<LinkedValueChangeDao, RecordLink>
 {
 public:
@@ -18,10 +19,10 @@ public:
         = "INSERT INTO record_link (id, parent_id, linked_record_id, value, coded_lookup_id) "
           "VALUES (?, ?, ?, ?, ?)";
     static constexpr const char *UPDATE_SQL
-        = "UPDATE record_link SET value = ?, coded_lookup_id = ? "
-          "WHERE id IS ? AND parent_id IS ? AND linked_record_id IS ?";
+        = "UPDATE record_link SET id = ?, value = ?, coded_lookup_id = ? "
+          "WHERE parent_id = ? AND linked_record_id = ?";
     static constexpr const char *DELETE_SQL
-        = "DELETE FROM record_link WHERE id IS ? AND parent_id IS ? AND linked_record_id IS ?";
+        = "DELETE FROM record_link WHERE parent_id = ? AND linked_record_id = ?";
     static constexpr const char *SELECT_SQL
         = "SELECT id, linked_record_id, value, coded_lookup_id FROM record_link";
     static constexpr const char *OWNER_CONDITION = " WHERE parent_id = ? ORDER BY row_id";
