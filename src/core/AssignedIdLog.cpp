@@ -1,39 +1,48 @@
-#include "persistence/AssignedIdLog.h"
+#include "core/AssignedIdLog.h"
 
 #include <exception>
+#include <utility>
 
 namespace quillmere {
 
 namespace {
-// Saves run on the user-interface thread; one log per thread keeps tests that run
-// databases on other threads apart.
-thread_local std::vector<std::function<void()>> *t_log = nullptr;
+// One current log per thread keeps tests that run databases on other threads apart.
+thread_local AssignedIdLog *t_current = nullptr;
 } // namespace
 
-AssignedIdLog::Scope::Scope()
-    : m_uncaught(std::uncaught_exceptions())
+AssignedIdLog::AssignedIdLog()
+    : m_previous(t_current)
 {
-    if (!t_log) {
-        m_log = std::make_unique<std::vector<std::function<void()>>>();
-        t_log = m_log.get();
-    }
+    t_current = this;
 }
+
+AssignedIdLog::~AssignedIdLog()
+{
+    t_current = m_previous;
+}
+
+void AssignedIdLog::restore()
+{
+    std::vector<std::function<void()>> restores = std::exchange(m_restores, {});
+    for (auto it = restores.rbegin(); it != restores.rend(); ++it)
+        (*it)();
+}
+
+AssignedIdLog::Scope::Scope()
+    : m_own(t_current ? nullptr : std::make_unique<AssignedIdLog>())
+    , m_uncaught(std::uncaught_exceptions())
+{ }
 
 AssignedIdLog::Scope::~Scope()
 {
-    if (!m_log)
-        return;
-    t_log = nullptr;
-    if (std::uncaught_exceptions() > m_uncaught) {
-        for (auto it = m_log->rbegin(); it != m_log->rend(); ++it)
-            (*it)();
-    }
+    if (m_own && std::uncaught_exceptions() > m_uncaught)
+        m_own->restore();
 }
 
 void AssignedIdLog::record(std::function<void()> restore)
 {
-    if (t_log)
-        t_log->push_back(std::move(restore));
+    if (t_current)
+        t_current->m_restores.push_back(std::move(restore));
 }
 
 } // namespace quillmere

@@ -1,9 +1,11 @@
 #include "core/ItemListBDao.h"
 
+#include "core/AssignedIdLog.h"
 #include "core/GeneratedKeyStatement.h"
 #include "core/OwnedPartChange.h"
 #include "core/RecordDaoConstants.h"
 #include "core/ResultRowReader.h"
+#include "core/RowCount.h"
 #include "core/SqlValues.h"
 #include "platform/base/Errors.h"
 
@@ -77,6 +79,7 @@ void ItemListBDao::deleteWithChildren(ResultRowReader &connection, std::optional
 void ItemListBDao::save(
     ResultRowReader &connection, const ItemListB &stored, ItemListB &edited) const
 {
+    AssignedIdLog::Scope assignedIds;
     LOG4CXX_DEBUG(logger(), "save: start");
     const auto &daos = RecordDaoConstants::get();
     // Parts first, so that the row can point to a newly inserted one; parts that
@@ -85,7 +88,7 @@ void ItemListBDao::save(
         = OwnedPartChange::begin(connection, stored.getLookupItem(), edited.getLookupItem());
     const auto image = OwnedPartChange::begin(connection, stored.getImage(), edited.getImage());
     if (item.rowChanged() || image.rowChanged() || !edited.fieldsEqual(&stored))
-        update(connection, edited);
+        RowCount::requireUpdated(update(connection, edited), edited.toString());
     item.end(connection);
     image.end(connection);
 

@@ -23,7 +23,8 @@ public:
     // Deletes the entries, the row, then its lookup item and picture.
     void deleteWithChildren(ResultRowReader &connection, std::optional<int32_t> id) const;
     // Writes the difference between the stored and the edited state; parts and
-    // entries inserted here get their new ids on `edited`.
+    // entries inserted here get their new ids on `edited`, taken back when the
+    // caller's unit of work rolls back. An update that finds no row fails.
     void save(ResultRowReader &connection, const ItemListB &stored, ItemListB &edited) const;
     // All rows, or the row of the id; parts as stubs holding only their ids,
     // entries absent.

@@ -1,8 +1,10 @@
 #include "core/ItemListEntryBDao.h"
 
+#include "core/AssignedIdLog.h"
 #include "core/GeneratedKeyStatement.h"
 #include "core/RecordDaoConstants.h"
 #include "core/ResultRowReader.h"
+#include "core/RowCount.h"
 #include "core/SqlValues.h"
 #include "platform/base/Errors.h"
 
@@ -57,9 +59,12 @@ void ItemListEntryBDao::save(
         dao.remove(connection, *stored);
     else if (stored && edited) {
         if (!edited->deepEquals(stored))
-            dao.update(connection, *edited);
-    } else if (edited)
+            RowCount::requireUpdated(dao.update(connection, *edited), edited->toString());
+    } else if (edited) {
+        const std::optional<int32_t> previous = edited->getId();
         dao.insert(connection, *edited);
+        AssignedIdLog::record([edited, previous] { edited->setId(previous); });
+    }
     LOG4CXX_DEBUG(logger(), "save entry: done");
 }
 

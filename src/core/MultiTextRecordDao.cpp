@@ -110,13 +110,13 @@ void MultiTextRecordDao::insert(ResultRowReader &context, TextDetailsRecord &rec
     record.setId(GeneratedKeyStatement::readGeneratedKey(context));
 }
 
-void MultiTextRecordDao::update(ResultRowReader &context, const TextDetailsRecord &record) const
+int MultiTextRecordDao::update(ResultRowReader &context, const TextDetailsRecord &record) const
 {
     if (logger()->isDebugEnabled())
         LOG4CXX_DEBUG(logger(), record.toString().toStdString() << " updated");
     QVariantList params = rowValues(record);
     params.append(SqlValues::integer(record.getId()));
-    context.executeUpdate(QString::fromLatin1(UPDATE_SQL), params);
+    return context.executeUpdate(QString::fromLatin1(UPDATE_SQL), params);
 }
 
 int MultiTextRecordDao::remove(ResultRowReader &context, const TextDetailsRecord &record) const

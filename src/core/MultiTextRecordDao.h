@@ -26,7 +26,8 @@ public:
     // Writes a new row and sets the record's id to its key. The name is required
     // (NullValueError before anything runs); absent texts are stored as NULL.
     void insert(ResultRowReader &context, TextDetailsRecord &record) const;
-    void update(ResultRowReader &context, const TextDetailsRecord &record) const;
+    // Returns the update count (0 when the row is gone).
+    int update(ResultRowReader &context, const TextDetailsRecord &record) const;
     // Deletes the record's row; returns the update count.
     int remove(ResultRowReader &context, const TextDetailsRecord &record) const;
     // Updates the edited record when it differs from the stored one in any field;

@@ -1,6 +1,8 @@
 #include "core/OwnedPartChange.h"
 
+#include "core/AssignedIdLog.h"
 #include "core/RecordDaoConstants.h"
+#include "core/RowCount.h"
 #include "model/ModelCompareUtil.h"
 
 namespace quillmere {
@@ -13,9 +15,11 @@ OwnedPartChange OwnedPartChange::begin(ResultRowReader &connection,
         return change;
     const auto &dao = RecordDaoConstants::get().LOOKUP_ITEM_DAO;
     if (stored && edited) {
-        dao.update(connection, *edited);
+        RowCount::requireUpdated(dao.update(connection, *edited), edited->toString());
     } else if (edited) {
+        const std::optional<int32_t> previous = edited->getId();
         dao.insert(connection, *edited);
+        AssignedIdLog::recordId(edited, previous);
         change.m_rowChanged = true;
     } else {
         change.m_rowChanged = true;
@@ -32,13 +36,15 @@ OwnedPartChange OwnedPartChange::begin(ResultRowReader &connection,
         return change;
     const auto &dao = RecordDaoConstants::get().STATEMENT_CACHE_DAO;
     if (stored && edited) {
-        dao.update(connection, *edited);
+        RowCount::requireUpdated(dao.update(connection, *edited), edited->toString());
         if (edited->getImageData() && edited->getImageData() != stored->getImageData()) {
             dao.updateImageData(connection, *edited);
             dao.updateScaledImageData(connection, *edited);
         }
     } else if (edited) {
+        const std::optional<int32_t> previous = edited->getId();
         dao.insert(connection, *edited);
+        AssignedIdLog::recordId(edited, previous);
         change.m_rowChanged = true;
     } else {
         change.m_rowChanged = true;

@@ -13,6 +13,7 @@ class ResultRowReader;
 // stored and edited state, written around the owner's row: `begin` writes
 // what must exist before the row points to it (an inserted or updated part),
 // `end` deletes a part that went away once the row no longer points to it.
+// An update that finds no part row fails with RowCount's error.
 class OwnedPartChange
 {
 public:

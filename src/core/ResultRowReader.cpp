@@ -169,7 +169,17 @@ void ResultRowReader::commit()
         throw SqlError(QStringLiteral(
             "The database ended the transaction after an error; the changes were not saved"));
     }
-    runPlain(QStringLiteral("COMMIT"));
+    try {
+        runPlain(QStringLiteral("COMMIT"));
+    } catch (const SqlError &) {
+        // A deferred foreign key, a full disk: SQLite may keep the transaction
+        // open, and a later commit must not write what this one refused.
+        finishOpenResults();
+        if (inTransaction())
+            runPlain(QStringLiteral("ROLLBACK"));
+        begin();
+        throw;
+    }
     begin();
 }
 

@@ -74,6 +74,8 @@ public:
     // Closes a held connection, then opens the file, runs the set-up pragmas and begins.
     void connect();
     bool isClosed() const;
+    // A commit that fails rolls back before it passes the error on: what it
+    // refused is gone, and a transaction is open again.
     void commit();
     void rollback();
 

@@ -1,12 +1,13 @@
 #include "persistence/OwnedPartWriter.h"
 
+#include "core/AssignedIdLog.h"
 #include "core/LookupItemDao.h"
 #include "core/RecordDaoConstants.h"
+#include "core/RowCount.h"
 #include "core/StatementCacheDao.h"
 #include "model/ImageRecord.h"
 #include "model/LookupItem.h"
 #include "model/ModelCompareUtil.h"
-#include "persistence/AssignedIdLog.h"
 
 namespace quillmere {
 
@@ -28,7 +29,7 @@ std::shared_ptr<LookupItem> writeImageNoteBefore(
         return nullptr;
     }
     if (editedNote)
-        OwnedPartWriter::insert(context, *editedNote);
+        OwnedPartWriter::insert(context, editedNote);
     return storedNote;
 }
 
@@ -42,17 +43,18 @@ bool sameNoteId(const ImageRecord &stored, const ImageRecord &edited)
 
 } // namespace
 
-void OwnedPartWriter::insert(ResultRowReader &context, LookupItem &part)
+void OwnedPartWriter::insert(ResultRowReader &context, const std::shared_ptr<LookupItem> &part)
 {
-    const std::optional<int32_t> previous = part.getId();
-    RecordDaoConstants::get().LOOKUP_ITEM_DAO.insert(context, part);
-    AssignedIdLog::record([&part, previous] { part.setId(previous); });
+    const std::optional<int32_t> previous = part->getId();
+    RecordDaoConstants::get().LOOKUP_ITEM_DAO.insert(context, *part);
+    AssignedIdLog::recordId(part, previous);
 }
 
 void OwnedPartWriter::update(ResultRowReader &context, const LookupItem &stored, LookupItem &edited)
 {
     if (!ModelCompareUtil::equalTexts(stored.getName(), edited.getName()))
-        RecordDaoConstants::get().LOOKUP_ITEM_DAO.update(context, edited);
+        RowCount::requireUpdated(
+            RecordDaoConstants::get().LOOKUP_ITEM_DAO.update(context, edited), edited.toString());
 }
 
 void OwnedPartWriter::remove(ResultRowReader &context, const LookupItem &part)
@@ -65,12 +67,12 @@ void OwnedPartWriter::fill(ResultRowReader &context, LookupItem &part)
     RecordDaoConstants::get().LOOKUP_ITEM_DAO.loadName(context, part);
 }
 
-void OwnedPartWriter::insert(ResultRowReader &context, ImageRecord &part)
+void OwnedPartWriter::insert(ResultRowReader &context, const std::shared_ptr<ImageRecord> &part)
 {
-    writeImageNoteBefore(context, nullptr, part);
-    const std::optional<int32_t> previous = part.getId();
-    RecordDaoConstants::get().STATEMENT_CACHE_DAO.insert(context, part);
-    AssignedIdLog::record([&part, previous] { part.setId(previous); });
+    writeImageNoteBefore(context, nullptr, *part);
+    const std::optional<int32_t> previous = part->getId();
+    RecordDaoConstants::get().STATEMENT_CACHE_DAO.insert(context, *part);
+    AssignedIdLog::recordId(part, previous);
 }
 
 void OwnedPartWriter::update(
@@ -82,7 +84,9 @@ void OwnedPartWriter::update(
         || !ModelCompareUtil::equalTexts(stored.getName(), edited.getName())
         || !ModelCompareUtil::equalObjects(stored.getTimestamp(), edited.getTimestamp());
     if (row)
-        RecordDaoConstants::get().STATEMENT_CACHE_DAO.update(context, edited);
+        RowCount::requireUpdated(
+            RecordDaoConstants::get().STATEMENT_CACHE_DAO.update(context, edited),
+            edited.toString());
     if (picture) {
         RecordDaoConstants::get().STATEMENT_CACHE_DAO.updateImageData(context, edited);
         if (edited.getScaledImageData())

@@ -17,18 +17,19 @@ class ResultRowReader;
 //    the edited picture bytes are not the stored ones, both byte columns; a note
 //    the image lost is deleted after the image row no longer refers to it;
 //  - remove: the image row, then its note.
-// The generated ids are recorded in AssignedIdLog.
+// The generated ids are recorded in AssignedIdLog. An update that finds no row
+// (the part was deleted meanwhile) fails with RowCount's error.
 class OwnedPartWriter
 {
 public:
     OwnedPartWriter() = delete;
 
-    static void insert(ResultRowReader &context, LookupItem &part);
+    static void insert(ResultRowReader &context, const std::shared_ptr<LookupItem> &part);
     static void update(ResultRowReader &context, const LookupItem &stored, LookupItem &edited);
     static void remove(ResultRowReader &context, const LookupItem &part);
     static void fill(ResultRowReader &context, LookupItem &part);
 
-    static void insert(ResultRowReader &context, ImageRecord &part);
+    static void insert(ResultRowReader &context, const std::shared_ptr<ImageRecord> &part);
     static void update(ResultRowReader &context, const ImageRecord &stored, ImageRecord &edited);
     static void remove(ResultRowReader &context, const ImageRecord &part);
     // Reads the image row into the stub (not the full picture bytes) and its note's name.

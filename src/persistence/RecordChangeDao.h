@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/AssignedIdLog.h"
+#include "core/RowCount.h"
 #include "model/IEntity.h"
 #include "model/ModelCompareUtil.h"
-#include "persistence/AssignedIdLog.h"
 #include "persistence/BulkRowReader.h"
 #include "persistence/ChangeSql.h"
 #include "persistence/OwnedPartWriter.h"
 #include "persistence/StoredPartTables.h"
 #include "persistence/StoredRow.h"
+#include "platform/base/Errors.h"
 
 #include <QString>
 
@@ -77,6 +79,9 @@ using ParentId = std::optional<int32_t>;
 //     differ between stored and edited (so a gained or lost part, whose id the row
 //     holds, always rewrites it, and a changed note text alone does not). The
 //     remembered parts are deleted after that. Then each child collection is paired.
+//     Required values are checked on the edited record only: the stored one may
+//     lack one that another program left out, and it is never written. An update
+//     that finds no row (the record was deleted meanwhile) fails the save.
 //
 // Child pairing, collection by collection in slot order: children are matched by
 // an integer key that the slot reads afresh for each comparison (an absent key
@@ -109,9 +114,10 @@ using ParentId = std::optional<int32_t>;
 // A member adds what only it needs (a load by id, another list) beside these.
 //
 // The frame never begins, commits or rolls back: every caller wraps a save in its
-// UnitOfWork. When a statement fails, the ids that the save handed out are taken
-// back from the records (AssignedIdLog), so that a rolled-back save leaves both the
-// database and the records as they were. Statement errors pass to the caller.
+// UnitOfWork. When the unit rolls back (a statement failed, or the commit), the ids
+// that the save handed out are taken back from the records (AssignedIdLog), so that
+// a rolled-back save leaves both the database and the records as they were.
+// Statement errors pass to the caller.
 // ---------------------------------------------------------------------------------
 
 // A record of type T carrying only the stored id, or nullptr when there is none
@@ -213,14 +219,14 @@ public:
             // Gained, lost or replaced by another part: the new one is written now so
             // that the row can refer to it, the old one once the row no longer does.
             if (editedPart)
-                OwnedPartWriter::insert(context, *editedPart);
+                OwnedPartWriter::insert(context, editedPart);
             if (!storedPart)
                 return {};
             return [&context, storedPart] { OwnedPartWriter::remove(context, *storedPart); };
         };
         slot.m_insert = [get](ResultRowReader &context, const Record &record) {
             if (const std::shared_ptr<Part> part = get(record))
-                OwnedPartWriter::insert(context, *part);
+                OwnedPartWriter::insert(context, part);
         };
         slot.m_remove = [get](ResultRowReader &context, const Record &record) {
             if (const std::shared_ptr<Part> part = get(record))
@@ -671,7 +677,7 @@ public:
         } else if (!stored && edited) {
             for (const PartSlot<Record> &part : Derived::parts())
                 part.insert(context, *edited);
-            insertUnder(context, *edited, parent);
+            insertUnder(context, *edited, parent, edited);
             syncChildren(context, nullptr, *edited);
         } else if (stored && edited) {
             if (!edited->deepEquals(stored.get()))
@@ -735,12 +741,14 @@ protected:
 
     int updateUnder(ResultRowReader &context, const Record &record, ParentId parent) const
     {
-        debug("update", &record);
-        return ChangeSql::execute(context, QString::fromLatin1(Derived::UPDATE_SQL),
-            Derived::updateValues(record, parent));
+        return updateWith(context, record, Derived::updateValues(record, parent));
     }
 
-    void insertUnder(ResultRowReader &context, Record &record, ParentId parent) const
+    // `owner`, when given, holds `record`: the id log keeps it alive, so that the id
+    // can be taken back even from a record that its caller let go before the
+    // unit of work ended. Without it the caller keeps the record until then.
+    void insertUnder(ResultRowReader &context, Record &record, ParentId parent,
+        const RecordPtr &owner = nullptr) const
     {
         debug("insert", &record);
         const QString sql = QString::fromLatin1(Derived::INSERT_SQL);
@@ -748,7 +756,10 @@ protected:
         if constexpr (Derived::GENERATED_KEY) {
             const std::optional<int32_t> previous = record.getId();
             record.setId(ChangeSql::insert(context, sql, values));
-            AssignedIdLog::record([&record, previous] { record.setId(previous); });
+            if (owner)
+                AssignedIdLog::recordId(owner, previous);
+            else
+                AssignedIdLog::record([&record, previous] { record.setId(previous); });
         } else {
             ChangeSql::execute(context, sql, values);
         }
@@ -763,10 +774,29 @@ private:
             if (std::function<void()> later = part.beforeRow(context, stored, edited))
                 afterRow.push_back(std::move(later));
         }
-        if (!(Derived::updateValues(stored, parent) == Derived::updateValues(edited, parent)))
-            updateUnder(context, edited, parent);
+        const BoundValues values = Derived::updateValues(edited, parent);
+        if (!sameStoredValues(stored, parent, values))
+            RowCount::requireUpdated(updateWith(context, edited, values), edited.toString(),
+                QString::fromLatin1(Derived::UPDATE_SQL));
         for (const std::function<void()> &later : afterRow)
             later();
+    }
+
+    int updateWith(ResultRowReader &context, const Record &record, const BoundValues &values) const
+    {
+        debug("update", &record);
+        return ChangeSql::execute(context, QString::fromLatin1(Derived::UPDATE_SQL), values);
+    }
+
+    // Whether the stored row already holds `values`. A stored record that lacks a
+    // required value (written so by another program) differs from every edit.
+    static bool sameStoredValues(const Record &stored, ParentId parent, const BoundValues &values)
+    {
+        try {
+            return Derived::updateValues(stored, parent) == values;
+        } catch (const platform::NullValueError &) {
+            return false;
+        }
     }
 
     // The record's text form is long and costly: it is built only when debug
