@@ -159,5 +159,68 @@ TEST(SchemaTest, builtInTablesKeepTheirShape)
         EXPECT_FALSE(texts.contains(row[0]));
 }
 
+TEST(SchemaTest, builtInGroupsAndMembersAreStoredWithTheirRunsKeysAndFlags)
+{
+    const StringPairTable table;
+    QStringList keyList;
+    for (const QStringList &row : table.pairRowsE)
+        keyList << row[0];
+    ASSERT_EQ(keyList.size(), 276);
+    const auto key = [&keyList](int position) { return keyList[position - 1]; };
+
+    // Members in the order written: runs of one group each, the first group's first
+    // member its own group, the keys in key-list order but for three places.
+    QStringList groups;
+    QList<int> runs;
+    QStringList keys;
+    for (const QStringList &row : table.tripleRows) {
+        if (groups.isEmpty() || groups.last() != row[0]) {
+            groups << row[0];
+            runs << 0;
+        }
+        ++runs.last();
+        keys << row[1];
+    }
+    EXPECT_EQ(runs, QList<int>({ 45, 6, 34, 13, 8, 19, 22, 26, 50, 13, 9, 10, 16 }));
+    QStringList groupKeys;
+    for (int position : { 1, 2, 3, 4, 20, 74, 80, 110, 236, 45, 21, 24, 64 })
+        groupKeys << key(position);
+    EXPECT_EQ(groups, groupKeys);
+    ASSERT_EQ(keys.size(), 271);
+    EXPECT_EQ(keys.first(), groups.first());
+    QStringList expectedKeys;
+    for (int position = 1; position <= 272; ++position) {
+        if (position != 35 && position != 136)
+            expectedKeys << (position == 132 ? keys[int(expectedKeys.size())] : key(position));
+    }
+    expectedKeys << key(35);
+    EXPECT_EQ(keys, expectedKeys);
+    // The one member whose key is not in the key list stands in the 132nd key's place.
+    EXPECT_FALSE(keyList.contains(keys[130]));
+
+    // Stored: each member under its group with both flags set, each group keeping
+    // its key twice with both flags set.
+    TestDatabase db;
+    DataAccessHandle handle(db.location(), db.properties());
+    NewDatabase::create(handle);
+    const auto connection = handle.openConnection();
+    QStringList stored;
+    auto members = connection->executeQuery(QStringLiteral(
+        "SELECT number, id FROM lookup_group_member WHERE first_flag = 1 AND second_flag = 1"));
+    while (members.next())
+        stored << QStringLiteral("%1/%2").arg(members.getInt(1)).arg(members.getInt(2));
+    members.close();
+    QStringList written;
+    for (const QStringList &row : table.tripleRows)
+        written << row[0] + QLatin1Char('/') + row[1];
+    stored.sort();
+    written.sort();
+    EXPECT_EQ(stored, written);
+    EXPECT_EQ(count(*connection,
+                  QStringLiteral("SELECT COUNT(*) FROM lookup_group WHERE built_in_key = id "
+                                 "AND first_flag = 1 AND second_flag = 1")),
+        201);
+}
+
 } // namespace
 } // namespace quillmere
