@@ -171,6 +171,9 @@ template<typename R>
 std::shared_ptr<R> buildRecord(const std::vector<RecordField<R>> &fields)
 {
     auto record = std::make_shared<R>();
+    // Categories other than the defaults, so that a copy that loses them shows.
+    record->setFirstCategory(FirstCategory::THIRD);
+    record->setSecondCategory(SecondCategory::SECOND);
     for (const auto &field : fields)
         field.setFixture(*record);
     return record;

@@ -55,6 +55,9 @@ TEST(Weight, PartsInBothUnitSystems)
         { "1 lb", [](Weight &w) { w.setImperialAmount(1, 0, 0); }, { 0, 453, 1, 0, 0 } },
         { "0.9 g", [](Weight &w) { w.setGrams(0.9); }, { 0, 0, 0, 0, 0 } },
         { "1 g is under a dram", [](Weight &w) { w.setGrams(1.0); }, { 0, 1, 0, 0, 0 } },
+        // 15.99999996 drams: the quotient rounded to seven places makes a whole ounce.
+        { "1 oz less a trace", [](Weight &w) { w.setGrams(28.3495231291262); },
+            { 0, 28, 0, 1, 0 } },
         { "0 g", [](Weight &w) { w.setGrams(0.0); }, { 0, 0, 0, 0, 0 } },
         { "negative", [](Weight &w) { w.setGrams(-1500.0); }, { 0, 0, 0, 0, 0 } },
         { "negative metric", [](Weight &w) { w.setMetricAmount(-2, 250); }, { 0, 0, 0, 0, 0 } },
