@@ -2,7 +2,6 @@
 #include "core/DataAccessHandle.h"
 #include "core/LookupGroupIdIndex.h"
 #include "core/LookupGroupMemberIdIndex.h"
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "core/UnitOfWork.h"
 #include "model/CodedFlaggedLookup.h"
@@ -16,6 +15,7 @@
 #include "model/LookupGroup.h"
 #include "model/LookupGroupMember.h"
 #include "model/SimpleLookupA.h"
+#include "persistence/ChangeDaoConstants.h"
 
 #include <QTemporaryDir>
 
@@ -48,7 +48,7 @@ TEST(StartupOrderTest, everyStoredReferencePointsAtTheRegistrysOwnRecordAfterARe
         first.start(context);
         const auto registry = first.getRecordRegistry();
         const auto connection = first.getDataAccessHandle()->openConnection();
-        const RecordDaoConstants &daos = RecordDaoConstants::get();
+        const ChangeDaoConstants &daos = ChangeDaoConstants::get();
         UnitOfWork unit(*connection);
 
         auto composite = std::make_shared<CompositeRecord>();
