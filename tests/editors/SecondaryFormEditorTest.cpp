@@ -86,10 +86,11 @@ TEST_F(SecondaryFormEditorTest, savesOneUpdateInOneCommitAndRenamesTheTabOnlyAft
 
     QTest::keyClicks(form->getDetailText(1), QStringLiteral("!"));
     EXPECT_TRUE(save(editor));
-    // One update, then the commit (which begins the next transaction).
+    // The unit of work defers the foreign-key checks to its commit; one update, then
+    // the commit (which begins the next transaction).
     EXPECT_EQ(statements,
-        (QStringList {
-            QStringLiteral("UPDATE"), QStringLiteral("COMMIT"), QStringLiteral("BEGIN") }));
+        (QStringList { QStringLiteral("PRAGMA"), QStringLiteral("UPDATE"), QStringLiteral("COMMIT"),
+            QStringLiteral("BEGIN") }));
     EXPECT_EQ(actions, QStringList { QLatin1String(RecordRegistry::ACTION_CHANGED) });
     EXPECT_FALSE(editor->isDirty());
     EXPECT_EQ(editor->getPartName(), QStringLiteral("Alpha"));
