@@ -1,3 +1,4 @@
+#include "core/SchemaVersionUpgrade.h"
 #include "platform/base/DataDirectory.h"
 #include "platform/ui/workbench/SignalShutdown.h"
 #include "workbench/AppApplication.h"
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
+    QCoreApplication::setApplicationVersion(
+        QString::fromLatin1(SchemaVersionUpgrade::releaseVersion()));
 
     AppActivator::StartContext context;
     try {
@@ -24,5 +27,5 @@ int main(int argc, char **argv)
         return 2;
     }
     const platform::SignalShutdown signalShutdown;
-    return AppApplication().run(context);
+    return AppApplication(AppApplication::RunEnd::EndProcess).run(context);
 }

@@ -107,6 +107,7 @@ template<typename T>
 void RecordRegistry::indexTable(Table<T> &table, RecordList<T> list, const char *className)
 {
     table.list = std::move(list);
+    table.positions.rebuild(*table.list);
     for (const int32_t id : RegistryIndexing::index(table.ids, *table.list))
         LOG4CXX_WARN(log(), className << " " << id << " is loaded twice; the later one is indexed");
 }
@@ -115,7 +116,8 @@ template<typename T>
 void RecordRegistry::applyTableChanges(Table<T> &table, const Records<T> &added,
     const Records<T> &removed, const char *className, const char *topic)
 {
-    RegistryIndexing::applyChanges(*table.list, table.ids, added, removed, className);
+    RegistryIndexing::applyChanges(
+        *table.list, table.ids, table.positions, added, removed, className);
     publish(topic);
 }
 
@@ -123,7 +125,7 @@ template<typename T>
 void RecordRegistry::addToTable(
     Table<T> &table, const std::shared_ptr<T> &record, const char *className, const char *topic)
 {
-    RegistryIndexing::add(*table.list, table.ids, record, className);
+    RegistryIndexing::add(*table.list, table.ids, table.positions, record, className);
     publishChange(topic, ACTION_ADDED, record);
 }
 
@@ -131,7 +133,7 @@ template<typename T>
 void RecordRegistry::removeFromTable(
     Table<T> &table, const std::shared_ptr<T> &record, const char *className, const char *topic)
 {
-    RegistryIndexing::remove(*table.list, table.ids, record, className);
+    RegistryIndexing::remove(*table.list, table.ids, table.positions, record, className);
     publishChange(topic, ACTION_REMOVED, record);
 }
 
@@ -141,7 +143,7 @@ void RecordRegistry::updateInTable(
 {
     RegistryIndexing::requireId(record, className);
     const std::shared_ptr<T> stored = record->copy();
-    RegistryIndexing::replace(*table.list, table.ids, stored, className);
+    RegistryIndexing::replace(*table.list, table.ids, table.positions, stored, className);
     publishChange(topic, ACTION_CHANGED, stored);
 }
 
@@ -154,8 +156,8 @@ void RecordRegistry::addCompositeRecord(const std::shared_ptr<CompositeRecord> &
 {
     RegistryIndexing::requireId(record, "CompositeRecord");
     const int32_t key = RegistryIndexing::requireKey(groupKeyOf(*record), "CompositeRecord");
-    RegistryIndexing::add(
-        *m_compositeRecord.list, m_compositeRecord.ids, record, "CompositeRecord");
+    RegistryIndexing::add(*m_compositeRecord.list, m_compositeRecord.ids,
+        m_compositeRecord.positions, record, "CompositeRecord");
     RegistryIndexing::addToGroup(m_compositeRecordGroups->map, key, record);
     publishChange(TOPIC_COMPOSITE_RECORD, ACTION_ADDED, record);
 }
@@ -179,8 +181,8 @@ void RecordRegistry::addTextProfileRecord(const std::shared_ptr<TextProfileRecor
 {
     RegistryIndexing::requireId(record, "TextProfileRecord");
     const int32_t key = RegistryIndexing::requireKey(record->getFirstNumber(), "TextProfileRecord");
-    RegistryIndexing::add(
-        *m_textProfileRecord.list, m_textProfileRecord.ids, record, "TextProfileRecord");
+    RegistryIndexing::add(*m_textProfileRecord.list, m_textProfileRecord.ids,
+        m_textProfileRecord.positions, record, "TextProfileRecord");
     RegistryIndexing::addToGroup(m_textProfileRecordGroups->map, key, record);
     publishChange(TOPIC_TEXT_PROFILE_RECORD, ACTION_ADDED, record);
 }
@@ -199,8 +201,8 @@ void RecordRegistry::removeDetailProfileRecord(const std::shared_ptr<DetailProfi
 void RecordRegistry::removeCompositeRecord(const std::shared_ptr<CompositeRecord> &record)
 {
     const int32_t id = RegistryIndexing::requireId(record, "CompositeRecord");
-    RegistryIndexing::remove(
-        *m_compositeRecord.list, m_compositeRecord.ids, record, "CompositeRecord");
+    RegistryIndexing::remove(*m_compositeRecord.list, m_compositeRecord.ids,
+        m_compositeRecord.positions, record, "CompositeRecord");
     RegistryIndexing::removeFromGroups(m_compositeRecordGroups->map, groupKeyOf(*record), id);
     publishChange(TOPIC_COMPOSITE_RECORD, ACTION_REMOVED, record);
 }
@@ -223,8 +225,8 @@ void RecordRegistry::removeEntryRecord(const std::shared_ptr<EntryRecord> &recor
 void RecordRegistry::removeTextProfileRecord(const std::shared_ptr<TextProfileRecord> &record)
 {
     const int32_t id = RegistryIndexing::requireId(record, "TextProfileRecord");
-    RegistryIndexing::remove(
-        *m_textProfileRecord.list, m_textProfileRecord.ids, record, "TextProfileRecord");
+    RegistryIndexing::remove(*m_textProfileRecord.list, m_textProfileRecord.ids,
+        m_textProfileRecord.positions, record, "TextProfileRecord");
     RegistryIndexing::removeFromGroups(
         m_textProfileRecordGroups->map, record->getFirstNumber(), id);
     publishChange(TOPIC_TEXT_PROFILE_RECORD, ACTION_REMOVED, record);
@@ -446,8 +448,8 @@ void RecordRegistry::updateCompositeRecord(const std::shared_ptr<CompositeRecord
     const std::optional<int32_t> heldKey
         = held != m_compositeRecord.ids.end() ? groupKeyOf(*held->second) : std::nullopt;
     const std::shared_ptr<CompositeRecord> stored = record->copy();
-    if (RegistryIndexing::replace(
-            *m_compositeRecord.list, m_compositeRecord.ids, stored, "CompositeRecord"))
+    if (RegistryIndexing::replace(*m_compositeRecord.list, m_compositeRecord.ids,
+            m_compositeRecord.positions, stored, "CompositeRecord"))
         RegistryIndexing::replaceInGroups(m_compositeRecordGroups->map, heldKey, key, stored);
     publishChange(TOPIC_COMPOSITE_RECORD, ACTION_CHANGED, stored);
 }
@@ -473,8 +475,8 @@ void RecordRegistry::updateTextProfileRecord(
     RegistryIndexing::requireId(record, "TextProfileRecord");
     const int32_t key = RegistryIndexing::requireKey(record->getFirstNumber(), "TextProfileRecord");
     const std::shared_ptr<TextProfileRecord> stored = record->copy();
-    if (RegistryIndexing::replace(
-            *m_textProfileRecord.list, m_textProfileRecord.ids, stored, "TextProfileRecord"))
+    if (RegistryIndexing::replace(*m_textProfileRecord.list, m_textProfileRecord.ids,
+            m_textProfileRecord.positions, stored, "TextProfileRecord"))
         RegistryIndexing::replaceInGroups(
             m_textProfileRecordGroups->map, previousFirstNumber, key, stored);
     publishChange(TOPIC_TEXT_PROFILE_RECORD, ACTION_CHANGED, stored);
@@ -499,11 +501,11 @@ void RecordRegistry::applyFlaggedLookupFChanges(const Records<FlaggedLookupF> &a
     RegistryIndexing::requireNewIds(added, removed, m_flaggedLookupF.ids, "FlaggedLookupF");
     for (const auto &record : changed)
         RegistryIndexing::requireId(record, "FlaggedLookupF");
-    RegistryIndexing::applyChanges(
-        *m_flaggedLookupF.list, m_flaggedLookupF.ids, added, removed, "FlaggedLookupF");
+    RegistryIndexing::applyChanges(*m_flaggedLookupF.list, m_flaggedLookupF.ids,
+        m_flaggedLookupF.positions, added, removed, "FlaggedLookupF");
     for (const auto &record : changed)
-        RegistryIndexing::replace(
-            *m_flaggedLookupF.list, m_flaggedLookupF.ids, record, "FlaggedLookupF");
+        RegistryIndexing::replace(*m_flaggedLookupF.list, m_flaggedLookupF.ids,
+            m_flaggedLookupF.positions, record, "FlaggedLookupF");
     publish(TOPIC_FLAGGED_LOOKUP_F);
 }
 

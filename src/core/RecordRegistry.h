@@ -4,6 +4,7 @@
 #include "core/LookupGroupIdIndex.h"
 #include "core/LookupGroupMemberGroupIndex.h"
 #include "core/LookupGroupMemberIdIndex.h"
+#include "core/RecordPositionIndex.h"
 #include "core/TextProfileRecordGroupIndex.h"
 #include "model/RecordMaps.h"
 #include "platform/base/Object.h"
@@ -302,12 +303,13 @@ public:
     ListView<SimpleLookupB> getSimpleLookupBList() const { return m_simpleLookupB.list; }
 
 private:
-    // The list and id index of one record class.
+    // The list, id index and position index of one record class.
     template<typename T>
     struct Table
     {
         RecordList<T> list = makeRecordList<T>();
         RecordIdMap<T> ids;
+        RecordPositionIndex positions;
     };
 
     template<typename T>

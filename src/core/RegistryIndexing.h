@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordPositionIndex.h"
 #include "model/RecordMaps.h"
 #include "platform/base/Errors.h"
 
@@ -95,7 +96,7 @@ public:
     // Appends a record whose id the class does not hold yet and indexes it.
     template<typename T>
     static void add(std::vector<std::shared_ptr<T>> &list, RecordIdMap<T> &ids,
-        const std::shared_ptr<T> &record, const char *className)
+        RecordPositionIndex &positions, const std::shared_ptr<T> &record, const char *className)
     {
         const int32_t id = requireId(record, className);
         if (ids.contains(id))
@@ -104,27 +105,29 @@ public:
                                             .arg(id)
                                             .toStdString());
         list.push_back(record);
+        positions.appended(list);
         ids.emplace(id, record);
     }
 
-    // Takes the record with the given record's id out of the list and the index.
+    // Takes the record with the given record's id out of the list and the indexes.
     template<typename T>
     static void remove(std::vector<std::shared_ptr<T>> &list, RecordIdMap<T> &ids,
-        const std::shared_ptr<T> &record, const char *className)
+        RecordPositionIndex &positions, const std::shared_ptr<T> &record, const char *className)
     {
         const int32_t id = requireId(record, className);
-        remove(list, id);
+        positions.erase(list, id);
         ids.erase(id);
     }
 
     // Puts `record` in the place of the held record with its id, in the list and
-    // the index; false (and nothing changed) when no such record is held.
+    // the id index; false (and nothing changed) when no such record is held.
     template<typename T>
     static bool replace(std::vector<std::shared_ptr<T>> &list, RecordIdMap<T> &ids,
-        const std::shared_ptr<T> &record, const char *className)
+        const RecordPositionIndex &positions, const std::shared_ptr<T> &record,
+        const char *className)
     {
         const int32_t id = requireId(record, className);
-        const auto position = find(list, id);
+        const auto position = positions.find(id);
         if (!position)
             return false;
         list[*position] = record;
@@ -139,17 +142,37 @@ public:
         const std::vector<std::shared_ptr<T>> &removed, const char *className)
     {
         requireNewIds(added, removed, ids, className);
-        for (const auto &record : removed)
-            remove(list, ids, record, className);
+        for (const auto &record : removed) {
+            const int32_t id = *record->getId();
+            remove(list, id);
+            ids.erase(id);
+        }
         for (const auto &record : added) {
             list.push_back(record);
             ids.insert_or_assign(*record->getId(), record);
         }
     }
 
-    // The position of the first record with this id. The lists are loaded in id
-    // order and grow by new, higher ids, so a binary search finds it at once;
-    // a list that another order has shuffled is scanned.
+    // The same for a list that keeps a position index.
+    template<typename T>
+    static void applyChanges(std::vector<std::shared_ptr<T>> &list, RecordIdMap<T> &ids,
+        RecordPositionIndex &positions, const std::vector<std::shared_ptr<T>> &added,
+        const std::vector<std::shared_ptr<T>> &removed, const char *className)
+    {
+        requireNewIds(added, removed, ids, className);
+        for (const auto &record : removed)
+            remove(list, ids, positions, record, className);
+        for (const auto &record : added) {
+            list.push_back(record);
+            positions.appended(list);
+            ids.insert_or_assign(*record->getId(), record);
+        }
+    }
+
+    // The position of the first record with this id in a list without a
+    // position index (a group list). The lists are loaded in id order and grow
+    // by new, higher ids, so a binary search finds it at once; a list that
+    // another order has shuffled is scanned.
     template<typename T>
     static std::optional<std::size_t> find(const std::vector<std::shared_ptr<T>> &list, int32_t id)
     {

@@ -1,6 +1,7 @@
 #include "workbench/AppApplication.h"
 
 #include "platform/base/Logger.h"
+#include "platform/base/PreferenceStore.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/workbench/SafeRunner.h"
 #include "platform/ui/workbench/Workbench.h"
@@ -10,7 +11,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <log4cxx/logmanager.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace quillmere {
 
@@ -46,7 +50,26 @@ void reportFatal(const QString &message)
             nullptr, QCoreApplication::applicationName(), message);
 }
 
+// The last step of a run that ends the process: nothing is left to free that
+// the system would not take back at once.
+[[noreturn]] void endProcess(AppActivator &activator, int result)
+{
+    try {
+        if (!activator.getPreferenceStore().sync())
+            std::fprintf(stderr, "Quillmere: the preferences could not be saved\n");
+    } catch (const std::exception &) {
+        // The start failed before the preferences were read: none to save.
+    }
+    log4cxx::LogManager::shutdown();
+    std::fflush(nullptr);
+    std::_Exit(result);
+}
+
 } // namespace
+
+AppApplication::AppApplication(RunEnd end)
+    : m_end(end)
+{ }
 
 int AppApplication::run(AppActivator::StartContext context)
 {
@@ -75,6 +98,8 @@ int AppApplication::run(AppActivator::StartContext context)
                         .arg(QCoreApplication::applicationName(), reason));
     }
     activator.stop();
+    if (m_end == RunEnd::EndProcess)
+        endProcess(activator, result);
     return result;
 }
 

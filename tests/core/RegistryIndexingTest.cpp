@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace quillmere {
@@ -111,6 +112,49 @@ TEST(RegistryIndexingTest, IndexReportsRepeatedIdsAndKeepsTheLaterRecord)
     EXPECT_EQ(RegistryIndexing::index(ids, *list), std::vector<int32_t>({ 5 }));
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids.at(5), later);
+}
+
+// The position index follows removals from anywhere in a list that is not in
+// id order, with an id listed twice, so that a replacement lands on the first
+// record with its id and never on a neighbour.
+TEST(RegistryIndexingTest, ReplacingFindsThePlaceThroughThePositionsAfterRemovals)
+{
+    auto list = makeRecordList<Keyed>();
+    *list = { keyed(5), keyed(3), keyed(9), keyed(3), keyed(7) };
+    RecordIdMap<Keyed> ids;
+    RegistryIndexing::index(ids, *list);
+    RecordPositionIndex positions;
+    positions.rebuild(*list);
+
+    const auto replaceBy = [&](int32_t id) {
+        const auto stored = keyed(id);
+        const bool replaced = RegistryIndexing::replace(*list, ids, positions, stored, "Keyed");
+        return std::pair { replaced, stored };
+    };
+    const auto placeOf = [&](const KeyedPtr &record) {
+        return std::find(list->begin(), list->end(), record) - list->begin();
+    };
+
+    RegistryIndexing::remove(*list, ids, positions, keyed(3), "Keyed");
+    EXPECT_EQ(idsOf(list), std::vector<int32_t>({ 5, 9, 3, 7 }));
+    RegistryIndexing::add(*list, ids, positions, keyed(4), "Keyed");
+    RegistryIndexing::remove(*list, ids, positions, keyed(5), "Keyed");
+    EXPECT_EQ(idsOf(list), std::vector<int32_t>({ 9, 3, 7, 4 }));
+
+    const struct
+    {
+        int32_t id;
+        std::ptrdiff_t place;
+    } cases[] = { { 9, 0 }, { 3, 1 }, { 7, 2 }, { 4, 3 } };
+    for (const auto &c : cases) {
+        const auto [replaced, stored] = replaceBy(c.id);
+        EXPECT_TRUE(replaced) << c.id;
+        EXPECT_EQ(placeOf(stored), c.place) << c.id;
+        EXPECT_EQ(ids.at(c.id), stored) << c.id;
+    }
+    EXPECT_EQ(idsOf(list), std::vector<int32_t>({ 9, 3, 7, 4 }));
+    EXPECT_FALSE(replaceBy(5).first); // removed: nothing changes
+    EXPECT_EQ(list->size(), 4u);
 }
 
 } // namespace
