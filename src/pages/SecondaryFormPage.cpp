@@ -9,12 +9,13 @@
 #include "platform/ui/forms/BlankRestoreFocusListener.h"
 #include "platform/ui/forms/ColumnLayout.h"
 #include "platform/ui/forms/FormToolkit.h"
+#include "platform/ui/forms/GridData.h"
+#include "platform/ui/forms/GridLayout.h"
 #include "platform/ui/forms/ManagedForm.h"
 #include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -103,8 +104,7 @@ void SecondaryFormPage::createFormContent(platform::ManagedForm *managedForm)
     managedForm->getToolkit().decorateFormHeading(form);
     form->setText(tr("Text Details") + tr(": ") + tr("Name and Texts"));
 
-    auto *columns = new platform::ColumnLayout(form->getBody());
-    columns->setNumColumns(2, 2);
+    auto *columns = new platform::ColumnLayout(form->getBody(), 2, 2);
     columns->setColumnSpacing(10, 10);
     columns->setMargins(5, 10, 5, 10);
 
@@ -116,24 +116,27 @@ void SecondaryFormPage::createFormContent(platform::ManagedForm *managedForm)
 
 void SecondaryFormPage::createNameSection(platform::ManagedForm *managedForm)
 {
+    using platform::GridData;
     platform::FormToolkit &toolkit = managedForm->getToolkit();
     platform::Section *section
         = createSection(managedForm, tr("Name"), tr("The name under which the record is listed."));
     QWidget *client = section->getClient();
-    auto *grid = new QGridLayout(client);
-    grid->setContentsMargins(5, 5, 5, 5);
+    auto *grid = new platform::GridLayout(client, 2);
+    grid->setMarginWidth(5);
+    grid->setMarginHeight(5);
     grid->setHorizontalSpacing(5);
     grid->setVerticalSpacing(10);
 
-    QLabel *label
-        = toolkit.createLabel(client, labelText(QT_TRANSLATE_NOOP("SecondaryFormPage", "Name")));
-    m_nameText = toolkit.createText(client, m_context->getWorking()->getName().value_or(QString()));
+    GridData labelData;
+    labelData.verticalIndent = GROUP_INDENT;
+    toolkit.createLabel(
+        client, labelText(QT_TRANSLATE_NOOP("SecondaryFormPage", "Name")), labelData);
+    GridData fieldData(GridData::FILL_HORIZONTAL);
+    fieldData.verticalIndent = GROUP_INDENT;
+    m_nameText = toolkit.createText(
+        client, m_context->getWorking()->getName().value_or(QString()), fieldData);
     m_nameText->setObjectName(QStringLiteral("nameText"));
     m_nameText->setMaxLength(NAME_LIMIT);
-    grid->setRowMinimumHeight(0, GROUP_INDENT);
-    grid->addWidget(label, 1, 0);
-    grid->addWidget(m_nameText, 1, 1);
-    grid->setColumnStretch(1, 1);
 
     SecondaryEditorRecordContext *context = m_context;
     new platform::BlankRestoreFocusListener(
@@ -144,27 +147,27 @@ void SecondaryFormPage::createNameSection(platform::ManagedForm *managedForm)
 
 void SecondaryFormPage::createDetailsSection(platform::ManagedForm *managedForm)
 {
+    using platform::GridData;
     platform::FormToolkit &toolkit = managedForm->getToolkit();
     platform::Section *section
         = createSection(managedForm, tr("Details"), tr("Twelve further texts of the record."));
     QWidget *client = section->getClient();
-    auto *grid = new QGridLayout(client);
+    auto *grid = new platform::GridLayout(client, 2);
     grid->setVerticalSpacing(10);
-    grid->setColumnStretch(1, 1);
 
     const TextDetailsRecord &working = *m_context->getWorking();
-    int gridRow = 0;
     for (int row = 1; row <= TEXT_COUNT; ++row) {
         const DetailRow &detail = DETAIL_ROWS[row - 1];
-        if (beginsGroup(row))
-            grid->setRowMinimumHeight(gridRow++, GROUP_INDENT);
-        QLabel *label = toolkit.createLabel(client, labelText(detail.label));
-        QLineEdit *field = toolkit.createText(client, (working.*detail.get)().value_or(QString()));
+        const int indent = beginsGroup(row) ? GROUP_INDENT : 0;
+        GridData labelData;
+        labelData.verticalIndent = indent;
+        toolkit.createLabel(client, labelText(detail.label), labelData);
+        GridData fieldData(GridData::FILL_HORIZONTAL);
+        fieldData.verticalIndent = indent;
+        QLineEdit *field
+            = toolkit.createText(client, (working.*detail.get)().value_or(QString()), fieldData);
         field->setObjectName(QStringLiteral("text%1").arg(row));
         field->setMaxLength(TEXT_LIMIT);
-        grid->addWidget(label, gridRow, 0);
-        grid->addWidget(field, gridRow, 1);
-        ++gridRow;
         m_detailTexts[static_cast<std::size_t>(row - 1)] = field;
         listenTo(field, detail.set);
     }
