@@ -174,6 +174,107 @@ public:
     static constexpr const char *WIZARD_NEW_ENTRY
         = "com.brantisle.quillmere.wizards.NewEntryWizard";
 
+    // The command that opens a creation wizard; its one parameter names the
+    // wizard by one of the seven ids below (WIZARD_NEW_ENTRY first).
+    static constexpr const char *COMMAND_OPEN_WIZARD
+        = "com.brantisle.quillmere.commands.openWizard";
+    static constexpr const char *PARAMETER_WIZARD
+        = "com.brantisle.quillmere.commands.openWizard.id";
+    static constexpr const char *WIZARD_NEW_RECORD_A
+        = "com.brantisle.quillmere.wizards.NewRecordWizardA";
+    static constexpr const char *WIZARD_NEW_RECORD_B
+        = "com.brantisle.quillmere.wizards.NewRecordWizardB";
+    static constexpr const char *WIZARD_NEW_RECORD_C
+        = "com.brantisle.quillmere.wizards.NewRecordWizardC";
+    static constexpr const char *WIZARD_NEW_RECORD_D
+        = "com.brantisle.quillmere.wizards.NewRecordWizardD";
+    static constexpr const char *WIZARD_NEW_RECORD_E
+        = "com.brantisle.quillmere.wizards.NewRecordWizardE";
+    static constexpr const char *WIZARD_NEW_RECORD_F
+        = "com.brantisle.quillmere.wizards.NewRecordWizardF";
+    static constexpr const char *MENU_NEW = "com.brantisle.quillmere.menus.new";
+
+    // The creation wizards: window title "<NEW_RECORD_TITLE> <kind>", page
+    // titles the kind, error title "<kind> <ERROR_TITLE>".
+    static constexpr const char *NEW_RECORD_TITLE = QT_TRANSLATE_NOOP("AppConstants", "New");
+    static constexpr const char *ERROR_TITLE = QT_TRANSLATE_NOOP("AppConstants", "Error");
+    static constexpr const char *STORE_FAILED = QT_TRANSLATE_NOOP("AppConstants",
+        "The record could not be stored. Nothing was saved; check the entries and try again.");
+    static constexpr const char *STORE_FAILED_DETAILED = QT_TRANSLATE_NOOP("AppConstants",
+        "The record could not be stored. Nothing was saved.\n\nDatabase error %1: %2");
+    static constexpr const char *KIND_ENTRY = QT_TRANSLATE_NOOP("AppConstants", "Entry");
+    static constexpr const char *KIND_RECORD_A = QT_TRANSLATE_NOOP("AppConstants", "Record");
+    static constexpr const char *KIND_RECORD_B = QT_TRANSLATE_NOOP("AppConstants", "Profile");
+    static constexpr const char *KIND_RECORD_C = QT_TRANSLATE_NOOP("AppConstants", "Column Set");
+    static constexpr const char *KIND_RECORD_D = QT_TRANSLATE_NOOP("AppConstants", "Text Profile");
+    static constexpr const char *KIND_RECORD_E = QT_TRANSLATE_NOOP("AppConstants", "Profile List");
+    static constexpr const char *KIND_RECORD_F = QT_TRANSLATE_NOOP("AppConstants", "Note List");
+    static constexpr const char *DESCRIPTION_ENTRY = QT_TRANSLATE_NOOP(
+        "AppConstants", "Enter the dates and times of the entry and choose its record.");
+    static constexpr const char *DESCRIPTION_RECORD_A = QT_TRANSLATE_NOOP(
+        "AppConstants", "Enter the name of the record and choose its group and member.");
+    static constexpr const char *DESCRIPTION_RECORD_B = QT_TRANSLATE_NOOP(
+        "AppConstants", "Enter the name of the profile and choose its references.");
+    static constexpr const char *DESCRIPTION_RECORD_C = QT_TRANSLATE_NOOP(
+        "AppConstants", "Enter the name of the column set and the captions of its columns.");
+    static constexpr const char *DESCRIPTION_RECORD_D = QT_TRANSLATE_NOOP(
+        "AppConstants", "Enter the name of the text profile and choose its column sets.");
+    static constexpr const char *DESCRIPTION_RECORD_E = QT_TRANSLATE_NOOP(
+        "AppConstants", "Enter the name of the list and add the text profiles it holds.");
+    static constexpr const char *DESCRIPTION_RECORD_F
+        = QT_TRANSLATE_NOOP("AppConstants", "Enter the name, a note and a picture of the list.");
+
+    // Labels of the creation wizards' pages (shown followed by a colon).
+    static constexpr const char *LABEL_NAME = QT_TRANSLATE_NOOP("AppConstants", "Name");
+    static constexpr const char *LABEL_NOTE = QT_TRANSLATE_NOOP("AppConstants", "Note");
+    static constexpr const char *LABEL_FIRST_DATE = QT_TRANSLATE_NOOP("AppConstants", "First date");
+    static constexpr const char *LABEL_SECOND_DATE
+        = QT_TRANSLATE_NOOP("AppConstants", "Second date");
+    static constexpr const char *LABEL_TIME = QT_TRANSLATE_NOOP("AppConstants", "Time");
+    static constexpr const char *LABEL_GROUP = QT_TRANSLATE_NOOP("AppConstants", "Group");
+    static constexpr const char *LABEL_GROUP_MEMBER = QT_TRANSLATE_NOOP("AppConstants", "Member");
+    static constexpr const char *LABEL_FIRST_REFERENCE
+        = QT_TRANSLATE_NOOP("AppConstants", "First reference");
+    static constexpr const char *LABEL_SECOND_REFERENCE
+        = QT_TRANSLATE_NOOP("AppConstants", "Second reference");
+    static constexpr const char *LABEL_THIRD_REFERENCE
+        = QT_TRANSLATE_NOOP("AppConstants", "Third reference");
+    static constexpr const char *LABEL_USE_SECOND_LIST
+        = QT_TRANSLATE_NOOP("AppConstants", "Use the second list");
+    static constexpr const char *LABEL_TEXT_A = QT_TRANSLATE_NOOP("AppConstants", "Description");
+    static constexpr const char *LABEL_TEXT_B = QT_TRANSLATE_NOOP("AppConstants", "Origin");
+    static constexpr const char *LABEL_TEXT_C = QT_TRANSLATE_NOOP("AppConstants", "Code");
+    static constexpr const char *LABEL_TEXT_D = QT_TRANSLATE_NOOP("AppConstants", "Remark");
+    static constexpr const char *LABEL_FLAG_A = QT_TRANSLATE_NOOP("AppConstants", "Active");
+    static constexpr const char *LABEL_FLAG_B = QT_TRANSLATE_NOOP("AppConstants", "Marked");
+    static constexpr const char *LABEL_COLUMNS = QT_TRANSLATE_NOOP("AppConstants", "Columns");
+    static constexpr const char *LABEL_COLUMN = QT_TRANSLATE_NOOP("AppConstants", "Column %1");
+    static constexpr const char *LABEL_PARENT = QT_TRANSLATE_NOOP("AppConstants", "Parent");
+    static constexpr const char *LABEL_COLUMN_SET = QT_TRANSLATE_NOOP("AppConstants", "Column set");
+    static constexpr const char *LABEL_SECOND_TEXT = QT_TRANSLATE_NOOP("AppConstants", "Text");
+    static constexpr const char *LABEL_ENTRIES = QT_TRANSLATE_NOOP("AppConstants", "Entries");
+    static constexpr const char *LABEL_POSITION = QT_TRANSLATE_NOOP("AppConstants", "No.");
+    static constexpr const char *LABEL_ID = QT_TRANSLATE_NOOP("AppConstants", "Id");
+    static constexpr const char *LABEL_PICTURE = QT_TRANSLATE_NOOP("AppConstants", "Picture");
+    static constexpr const char *LABEL_FLAG = QT_TRANSLATE_NOOP("AppConstants", "Shown");
+    static constexpr const char *BUTTON_ADD = QT_TRANSLATE_NOOP("AppConstants", "Add");
+    static constexpr const char *BUTTON_REMOVE = QT_TRANSLATE_NOOP("AppConstants", "Remove");
+    static constexpr const char *BUTTON_UP = QT_TRANSLATE_NOOP("AppConstants", "Up");
+    static constexpr const char *BUTTON_DOWN = QT_TRANSLATE_NOOP("AppConstants", "Down");
+    static constexpr const char *BUTTON_CHOOSE_PICTURE
+        = QT_TRANSLATE_NOOP("AppConstants", "Choose...");
+    static constexpr const char *BUTTON_LIST = QT_TRANSLATE_NOOP("AppConstants", "...");
+    static constexpr const char *BUTTON_NEW_RECORD = QT_TRANSLATE_NOOP("AppConstants", "+");
+    static constexpr const char *EMPTY_DATE = QT_TRANSLATE_NOOP("AppConstants", "(none)");
+    static constexpr const char *PICTURE_FILTER
+        = QT_TRANSLATE_NOOP("AppConstants", "Pictures (*.jpg *.jpeg *.png *.bmp *.gif)");
+    static constexpr const char *PICTURE_FAILED
+        = QT_TRANSLATE_NOOP("AppConstants", "The picture could not be read: %1");
+
+    // The group and member that the new-entry page chooses first, by id.
+    static constexpr const char *PREF_LAST_GROUP_ID = "lastGroupId";
+    static constexpr const char *PREF_LAST_GROUP_MEMBER_ID = "lastGroupMemberId";
+
     // The seven record editors, one per record class with an editor.
     static constexpr const char *EDITOR_COMPOSITE_RECORD
         = "com.brantisle.quillmere.editors.RecordTreeFormEditor";

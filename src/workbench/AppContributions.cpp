@@ -28,6 +28,7 @@
 #include "workbench/ModelListViewB.h"
 #include "workbench/NameEntryHandler.h"
 #include "workbench/OpenHelpResourceHandler.h"
+#include "workbench/OpenWizardHandler.h"
 #include "workbench/SelectionTrackingView.h"
 #include "workbench/UpdateCheckHandler.h"
 
@@ -119,6 +120,8 @@ std::vector<platform::CommandDefinition> commands()
         { id(AppConstants::COMMAND_DATABASE_TASK), tr("Maintain Database"), {} },
         { id(AppConstants::COMMAND_NAME_ENTRY), tr("Switch Database"), {} },
         { id(AppConstants::COMMAND_DATABASE_HEADING), tr("Database"), {} },
+        { id(AppConstants::COMMAND_OPEN_WIZARD), tr("New Record"),
+            { { id(AppConstants::PARAMETER_WIZARD), OpenWizardHandler::wizardIds() } } },
     };
 }
 
@@ -138,6 +141,7 @@ std::vector<HandlerRow> handlers(platform::Workbench &workbench)
         { AppConstants::COMMAND_DATABASE_TASK, std::make_shared<DatabaseTaskHandler>() },
         { AppConstants::COMMAND_NAME_ENTRY, std::make_shared<NameEntryHandler>() },
         { AppConstants::COMMAND_DATABASE_HEADING, std::make_shared<EmptyHandler>() },
+        { AppConstants::COMMAND_OPEN_WIZARD, std::make_shared<OpenWizardHandler>() },
     };
 }
 
@@ -206,8 +210,24 @@ std::vector<MenuContribution> menus()
         return entry;
     };
 
+    const QString newMenu = menu(AppConstants::MENU_NEW);
+    const auto newRecord = [&newMenu](const char *wizardId, const char *kindName) {
+        return MenuContribution::command(newMenu, id(AppConstants::COMMAND_OPEN_WIZARD),
+            AppConstants::translated(kindName) + QStringLiteral("..."),
+            { { id(AppConstants::PARAMETER_WIZARD), id(wizardId) } });
+    };
+
     return {
         MenuContribution::menu(bar, id(AppConstants::MENU_FILE), tr("&File")),
+        MenuContribution::menu(file, id(AppConstants::MENU_NEW), tr("&New")),
+        newRecord(AppConstants::WIZARD_NEW_ENTRY, AppConstants::KIND_ENTRY),
+        newRecord(AppConstants::WIZARD_NEW_RECORD_A, AppConstants::KIND_RECORD_A),
+        newRecord(AppConstants::WIZARD_NEW_RECORD_B, AppConstants::KIND_RECORD_B),
+        newRecord(AppConstants::WIZARD_NEW_RECORD_C, AppConstants::KIND_RECORD_C),
+        newRecord(AppConstants::WIZARD_NEW_RECORD_D, AppConstants::KIND_RECORD_D),
+        newRecord(AppConstants::WIZARD_NEW_RECORD_E, AppConstants::KIND_RECORD_E),
+        newRecord(AppConstants::WIZARD_NEW_RECORD_F, AppConstants::KIND_RECORD_F),
+        MenuContribution::separator(file),
         command(file, StandardCommands::SAVE, tr("Save")),
         command(file, StandardCommands::SAVE_ALL, tr("Save All")),
         MenuContribution::separator(file),

@@ -1,0 +1,154 @@
+#include "wizards/NewRecordPageB.h"
+
+#include "core/RecordRegistry.h"
+#include "model/AppConstants.h"
+#include "model/FlaggedLookupC.h"
+#include "model/FlaggedLookupD.h"
+#include "model/FlaggedLookupE.h"
+#include "platform/ui/viewers/ComboViewer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace quillmere {
+
+namespace {
+
+QCheckBox *addCheck(QGridLayout *grid, int row, const char *text, const QString &objectName)
+{
+    auto *check = new QCheckBox(AppConstants::translated(text), grid->parentWidget());
+    check->setObjectName(objectName);
+    grid->addWidget(check, row, 1, 1, 2);
+    return check;
+}
+
+} // namespace
+
+NewRecordPageB::NewRecordPageB()
+    : RecordWizardPage(AppConstants::KIND_RECORD_B, AppConstants::DESCRIPTION_RECORD_B)
+{
+    follow(RecordRegistry::TOPIC_FLAGGED_LOOKUP_C,
+        [this] { refresh(m_firstViewer, inputOf(registry().getFlaggedLookupCList())); });
+    follow(RecordRegistry::TOPIC_FLAGGED_LOOKUP_D,
+        [this] { refresh(m_secondViewer, inputOf(registry().getFlaggedLookupDList())); });
+    follow(RecordRegistry::TOPIC_FLAGGED_LOOKUP_E,
+        [this] { refresh(m_thirdViewer, inputOf(registry().getFlaggedLookupEList())); });
+}
+
+void NewRecordPageB::createControl(QWidget *parent)
+{
+    auto *container = new QWidget(parent);
+    auto *grid = new QGridLayout(container);
+    grid->setColumnStretch(1, 1);
+    setControl(container);
+    int row = 0;
+
+    addLabel(grid, row, 0, AppConstants::LABEL_NAME);
+    m_nameText = addText(grid, row++, 1, 2, NAME_LIMIT, QStringLiteral("nameText"));
+    connect(m_nameText, &QLineEdit::textChanged, this, &NewRecordPageB::updatePageComplete);
+    m_mainCheck
+        = addCheck(grid, row++, AppConstants::LABEL_USE_SECOND_LIST, QStringLiteral("mainCheck"));
+    m_mainCheck->setChecked(true);
+    connect(m_mainCheck, &QCheckBox::toggled, this, &NewRecordPageB::updateSecondList);
+
+    // The value lists are edited in their own dialogs, which the buttons will open.
+    addLabel(grid, row, 0, AppConstants::LABEL_FIRST_REFERENCE);
+    m_firstViewer = addCombo(grid, row, 1, 1, QStringLiteral("firstCombo"), true);
+    m_firstViewer->setInput(inputOf(registry().getFlaggedLookupCList()));
+    connect(m_firstViewer, &platform::StructuredViewer::selectionChanged, this,
+        &NewRecordPageB::updateSecondList);
+    addListButton(grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton"))
+        ->setEnabled(false);
+
+    addLabel(grid, row, 0, AppConstants::LABEL_SECOND_REFERENCE);
+    m_secondViewer = addCombo(grid, row, 1, 1, QStringLiteral("secondCombo"), true);
+    m_secondViewer->setInput(inputOf(registry().getFlaggedLookupDList()));
+    m_secondViewer->getControl()->setEnabled(false);
+    addListButton(grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("secondListButton"))
+        ->setEnabled(false);
+
+    addLabel(grid, row, 0, AppConstants::LABEL_TEXT_A);
+    m_textA = addText(grid, row++, 1, 2, TEXT_A_LIMIT, QStringLiteral("textA"));
+
+    addLabel(grid, row, 0, AppConstants::LABEL_THIRD_REFERENCE);
+    m_thirdViewer = addCombo(grid, row, 1, 1, QStringLiteral("thirdCombo"), true);
+    m_thirdViewer->setInput(inputOf(registry().getFlaggedLookupEList()));
+    addListButton(grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("thirdListButton"))
+        ->setEnabled(false);
+
+    addLabel(grid, row, 0, AppConstants::LABEL_TEXT_C);
+    m_textC = addText(grid, row++, 1, 1, TEXT_C_LIMIT, QStringLiteral("textC"));
+    m_textC->setMaximumWidth(100);
+    addLabel(grid, row, 0, AppConstants::LABEL_TEXT_B);
+    m_textB = addText(grid, row++, 1, 2, TEXT_B_LIMIT, QStringLiteral("textB"));
+    addLabel(grid, row, 0, AppConstants::LABEL_TEXT_D);
+    m_textD = addText(grid, row++, 1, 2, TEXT_D_LIMIT, QStringLiteral("textD"));
+    m_checkA = addCheck(grid, row++, AppConstants::LABEL_FLAG_A, QStringLiteral("checkA"));
+    m_checkB = addCheck(grid, row++, AppConstants::LABEL_FLAG_B, QStringLiteral("checkB"));
+    grid->setRowStretch(row, 1);
+
+    updateSecondList();
+}
+
+bool NewRecordPageB::takesSecondReference(const std::shared_ptr<FlaggedLookupC> &first)
+{
+    return first && first->getId() == SECOND_REFERENCE_ID;
+}
+
+std::shared_ptr<FlaggedLookupC> NewRecordPageB::getFirstRecord() const
+{
+    return selected<FlaggedLookupC>(m_firstViewer);
+}
+
+std::shared_ptr<FlaggedLookupD> NewRecordPageB::getSecondRecord() const
+{
+    return m_secondViewer->getControl()->isEnabled() ? selected<FlaggedLookupD>(m_secondViewer)
+                                                     : nullptr;
+}
+
+std::shared_ptr<FlaggedLookupE> NewRecordPageB::getThirdRecord() const
+{
+    return selected<FlaggedLookupE>(m_thirdViewer);
+}
+
+bool NewRecordPageB::getCheckA() const
+{
+    return m_checkA->isChecked();
+}
+
+bool NewRecordPageB::getCheckB() const
+{
+    return m_checkB->isChecked();
+}
+
+void NewRecordPageB::updateSecondList()
+{
+    const bool takesSecond = takesSecondReference(getFirstRecord());
+    m_mainCheck->setEnabled(takesSecond);
+    const bool open = takesSecond && m_mainCheck->isChecked();
+    if (!open)
+        m_secondViewer->setSelection(platform::ElementList {}, false);
+    m_secondViewer->getControl()->setEnabled(open);
+    updatePageComplete();
+}
+
+void NewRecordPageB::updatePageComplete()
+{
+    if (!m_nameText)
+        return;
+    setPageComplete(!getNameText().isEmpty() && hasSelection(m_firstViewer));
+}
+
+void NewRecordPageB::refresh(platform::ComboViewer *viewer, const platform::ObjectPtr &input)
+{
+    if (!viewer)
+        return;
+    const platform::ElementList selection = viewer->getSelectedElements();
+    viewer->setInput(input);
+    viewer->setSelection(selection, false);
+    updateSecondList();
+}
+
+} // namespace quillmere

@@ -1,0 +1,227 @@
+#include "wizards/NewRecordPageE.h"
+
+#include "core/RecordRegistry.h"
+#include "model/AppConstants.h"
+#include "model/ItemListEntryA.h"
+#include "model/TextProfileRecord.h"
+#if __has_include("platform/ui/forms/FormControlHelper.h")
+#include "platform/ui/forms/FormControlHelper.h"
+#else
+#include <QVBoxLayout>
+namespace quillmere::platform {
+struct FormControlHelper
+{
+    static QWidget *createButtonBox(QWidget *parent,
+        const std::vector<std::optional<QString>> &labels, std::vector<QPushButton *> &buttons,
+        bool)
+    {
+        auto *box = new QWidget(parent);
+        auto *layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (const auto &label : labels) {
+            if (!label) {
+                layout->addSpacing(8);
+                continue;
+            }
+            buttons.push_back(new QPushButton(*label, box));
+            layout->addWidget(buttons.back());
+        }
+        return box;
+    }
+};
+} // namespace quillmere::platform
+#endif
+#include "platform/ui/viewers/ArrayContentProvider.h"
+#include "platform/ui/viewers/ComboViewer.h"
+#include "platform/ui/viewers/ITableLabelProvider.h"
+#include "platform/ui/viewers/ListInput.h"
+#include "platform/ui/viewers/TableViewer.h"
+#include "platform/ui/viewers/TableViewerColumn.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace quillmere {
+
+namespace {
+
+enum Button { ADD, REMOVE, UP, DOWN };
+
+// The entries' columns: position, the profile's name, its text and its id.
+class EntryLabelProvider : public platform::ITableLabelProvider
+{
+public:
+    QString getColumnText(const platform::ObjectPtr &element, int column) const override
+    {
+        const auto entry = std::dynamic_pointer_cast<ItemListEntryA>(element);
+        if (!entry)
+            return {};
+        const auto &profile = entry->getLinkedRecord();
+        switch (column) {
+        case 0:
+            return entry->getPosition() ? QString::number(*entry->getPosition()) : QString();
+        case 1:
+            return profile ? profile->getName().value_or(QString()) : QString();
+        case 2:
+            return profile ? profile->getSecondText().value_or(QString()) : QString();
+        case 3:
+            return profile && profile->getId() ? QString::number(*profile->getId()) : QString();
+        default:
+            return {};
+        }
+    }
+    QIcon getColumnImage(const platform::ObjectPtr &, int) const override { return {}; }
+};
+
+} // namespace
+
+NewRecordPageE::NewRecordPageE()
+    : RecordWizardPage(AppConstants::KIND_RECORD_E, AppConstants::DESCRIPTION_RECORD_E)
+    , m_items(std::make_shared<std::vector<std::shared_ptr<ItemListEntryA>>>())
+{
+    m_items->reserve(10);
+    follow(RecordRegistry::TOPIC_TEXT_PROFILE_RECORD, [this] { profilesChanged(); });
+}
+
+void NewRecordPageE::createControl(QWidget *parent)
+{
+    auto *container = new QWidget(parent);
+    auto *grid = new QGridLayout(container);
+    grid->setColumnStretch(1, 1);
+    setControl(container);
+
+    addLabel(grid, 0, 0, AppConstants::LABEL_NAME);
+    m_nameText = addText(grid, 0, 1, 2, NAME_LIMIT, QStringLiteral("nameText"));
+    connect(m_nameText, &QLineEdit::textChanged, this, &NewRecordPageE::updatePageComplete);
+
+    addLabel(grid, 1, 0, AppConstants::LABEL_ENTRIES)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_viewer = new platform::TableViewer(container);
+    m_viewer->getTable()->setObjectName(QStringLiteral("itemsTable"));
+    m_viewer->setHeaderVisible(true);
+    for (const char *title : { AppConstants::LABEL_POSITION, AppConstants::LABEL_NAME,
+             AppConstants::LABEL_SECOND_TEXT, AppConstants::LABEL_ID })
+        (new platform::TableViewerColumn(m_viewer))->setText(AppConstants::translated(title));
+    m_viewer->getTable()->horizontalHeader()->setStretchLastSection(true);
+    m_viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
+    m_viewer->setLabelProvider(std::make_shared<EntryLabelProvider>());
+    m_viewer->setInput(platform::ListInput::of(m_items));
+    connect(m_viewer, &platform::StructuredViewer::selectionChanged, this,
+        &NewRecordPageE::updateButtons);
+    grid->addWidget(m_viewer->getControl(), 1, 1);
+
+    QWidget *buttonBox = platform::FormControlHelper::createButtonBox(container,
+        { AppConstants::translated(AppConstants::BUTTON_ADD),
+            AppConstants::translated(AppConstants::BUTTON_REMOVE), std::nullopt,
+            AppConstants::translated(AppConstants::BUTTON_UP),
+            AppConstants::translated(AppConstants::BUTTON_DOWN) },
+        m_buttons, true);
+    grid->addWidget(buttonBox, 1, 2, Qt::AlignTop);
+    const char *buttonNames[] = { "addButton", "removeButton", "upButton", "downButton" };
+    for (int i = ADD; i <= DOWN; ++i)
+        m_buttons[i]->setObjectName(QString::fromLatin1(buttonNames[i]));
+    connect(m_buttons[ADD], &QPushButton::clicked, this, &NewRecordPageE::addItem);
+    connect(m_buttons[REMOVE], &QPushButton::clicked, this, &NewRecordPageE::removeItem);
+    connect(m_buttons[UP], &QPushButton::clicked, this, [this] { moveItem(-1); });
+    connect(m_buttons[DOWN], &QPushButton::clicked, this, [this] { moveItem(1); });
+
+    addLabel(grid, 2, 0, AppConstants::KIND_RECORD_D);
+    m_profileViewer = addCombo(grid, 2, 1, 1, QStringLiteral("profileCombo"), true);
+    m_profileViewer->setInput(inputOf(registry().getTextProfileRecordList()));
+    selectFirst(*m_profileViewer);
+    connect(m_profileViewer, &platform::StructuredViewer::selectionChanged, this,
+        &NewRecordPageE::updateButtons);
+
+    updateButtons();
+    updatePageComplete();
+}
+
+void NewRecordPageE::addItem()
+{
+    const auto profile = selected<TextProfileRecord>(m_profileViewer);
+    if (!profile)
+        return;
+    auto entry = std::make_shared<ItemListEntryA>();
+    entry->setLinkedRecord(profile);
+    m_items->push_back(entry);
+    renumber();
+    m_viewer->refresh();
+    m_viewer->setSelection(platform::ElementList { entry }, true);
+    updateButtons();
+}
+
+void NewRecordPageE::removeItem()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    m_items->erase(m_items->begin() + row);
+    renumber();
+    m_viewer->refresh();
+    updateButtons();
+}
+
+void NewRecordPageE::moveItem(int step)
+{
+    const int row = selectedRow();
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= static_cast<int>(m_items->size()))
+        return;
+    std::swap((*m_items)[row], (*m_items)[target]);
+    renumber();
+    const platform::ObjectPtr moved = (*m_items)[target];
+    m_viewer->refresh();
+    m_viewer->setSelection(platform::ElementList { moved }, true);
+    updateButtons();
+}
+
+void NewRecordPageE::renumber()
+{
+    int position = 1;
+    for (const auto &entry : *m_items)
+        entry->setPosition(position++);
+}
+
+int NewRecordPageE::selectedRow() const
+{
+    const platform::ElementList selection = m_viewer->getSelectedElements();
+    if (selection.empty())
+        return -1;
+    for (int i = 0; i < static_cast<int>(m_items->size()); ++i)
+        if ((*m_items)[i] == selection.front())
+            return i;
+    return -1;
+}
+
+void NewRecordPageE::updateButtons()
+{
+    if (m_buttons.size() <= DOWN)
+        return;
+    const int row = selectedRow();
+    m_buttons[ADD]->setEnabled(hasSelection(m_profileViewer));
+    m_buttons[REMOVE]->setEnabled(row >= 0);
+    m_buttons[UP]->setEnabled(row > 0);
+    m_buttons[DOWN]->setEnabled(row >= 0 && row + 1 < static_cast<int>(m_items->size()));
+}
+
+void NewRecordPageE::updatePageComplete()
+{
+    if (!m_nameText)
+        return;
+    setPageComplete(!getNameText().isEmpty());
+}
+
+void NewRecordPageE::profilesChanged()
+{
+    if (!m_profileViewer)
+        return;
+    const platform::ElementList selection = m_profileViewer->getSelectedElements();
+    m_profileViewer->setInput(inputOf(registry().getTextProfileRecordList()));
+    m_profileViewer->setSelection(selection, false);
+    updateButtons();
+}
+
+} // namespace quillmere
