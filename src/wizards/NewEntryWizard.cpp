@@ -1,10 +1,10 @@
 #include "wizards/NewEntryWizard.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/AppConstants.h"
 #include "model/EntryRecord.h"
 #include "model/EntryRecordEditorInput.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "wizards/DateTimeHelper.h"
 #include "wizards/NewEntryWizardPage.h"
 
@@ -40,7 +40,7 @@ RecordWizard::NewRecord NewEntryWizard::newRecord()
     }
     return {
         [record](ResultRowReader &connection) {
-            RecordDaoConstants::get().CHILD_COLLECTION_SYNC.insert(connection, *record);
+            ChangeDaoConstants::get().CHILD_COLLECTION_SYNC.insert(connection, *record);
         },
         [record](RecordRegistry &registry) { registry.addEntryRecord(record); },
         [record, name] { return std::make_shared<EntryRecordEditorInput>(record, name, name); },

@@ -179,10 +179,13 @@ void NewEntryWizardPage::groupsChanged()
     const platform::ElementList members = m_secondViewer->getSelectedElements();
     const platform::ElementList records = m_recordAViewer->getSelectedElements();
     m_firstViewer->setInput(inputOf(registry().getLookupGroupList()));
-    m_firstViewer->setSelection(groups, false);
+    if (!groups.empty())
+        m_firstViewer->setSelection(groups, false);
     firstChosen();
-    m_secondViewer->setSelection(members, false);
-    m_recordAViewer->setSelection(records, false);
+    if (!members.empty())
+        m_secondViewer->setSelection(members, false);
+    if (!records.empty())
+        m_recordAViewer->setSelection(records, false);
     updatePageComplete();
 }
 
@@ -193,8 +196,10 @@ void NewEntryWizardPage::membersChanged()
     const platform::ElementList members = m_secondViewer->getSelectedElements();
     const platform::ElementList records = m_recordAViewer->getSelectedElements();
     firstChosen();
-    m_secondViewer->setSelection(members, false);
-    m_recordAViewer->setSelection(records, false);
+    if (!members.empty())
+        m_secondViewer->setSelection(members, false);
+    if (!records.empty())
+        m_recordAViewer->setSelection(records, false);
     updatePageComplete();
 }
 
@@ -206,7 +211,8 @@ void NewEntryWizardPage::recordsChanged()
     const std::optional<int32_t> memberId = idOf(selected<LookupGroupMember>(m_secondViewer));
     const auto index = registry().getCompositeRecordGroupIndex();
     m_recordAViewer->setInput(inputOf(memberId && index ? index->get(*memberId) : nullptr));
-    m_recordAViewer->setSelection(records, false);
+    if (!records.empty())
+        m_recordAViewer->setSelection(records, false);
     updatePageComplete();
 }
 

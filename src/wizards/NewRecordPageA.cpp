@@ -101,9 +101,11 @@ void NewRecordPageA::groupsChanged()
     const platform::ElementList groups = m_firstViewer->getSelectedElements();
     const platform::ElementList members = m_secondViewer->getSelectedElements();
     m_firstViewer->setInput(inputOf(registry().getLookupGroupList()));
-    m_firstViewer->setSelection(groups, false);
+    if (!groups.empty())
+        m_firstViewer->setSelection(groups, false);
     firstChosen();
-    m_secondViewer->setSelection(members, false);
+    if (!members.empty())
+        m_secondViewer->setSelection(members, false);
     updatePageComplete();
 }
 
@@ -113,7 +115,8 @@ void NewRecordPageA::membersChanged()
         return;
     const platform::ElementList members = m_secondViewer->getSelectedElements();
     firstChosen();
-    m_secondViewer->setSelection(members, false);
+    if (!members.empty())
+        m_secondViewer->setSelection(members, false);
     updatePageComplete();
 }
 

@@ -4,33 +4,7 @@
 #include "model/AppConstants.h"
 #include "model/ItemListEntryA.h"
 #include "model/TextProfileRecord.h"
-#if __has_include("platform/ui/forms/FormControlHelper.h")
 #include "platform/ui/forms/FormControlHelper.h"
-#else
-#include <QVBoxLayout>
-namespace quillmere::platform {
-struct FormControlHelper
-{
-    static QWidget *createButtonBox(QWidget *parent,
-        const std::vector<std::optional<QString>> &labels, std::vector<QPushButton *> &buttons,
-        bool)
-    {
-        auto *box = new QWidget(parent);
-        auto *layout = new QVBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        for (const auto &label : labels) {
-            if (!label) {
-                layout->addSpacing(8);
-                continue;
-            }
-            buttons.push_back(new QPushButton(*label, box));
-            layout->addWidget(buttons.back());
-        }
-        return box;
-    }
-};
-} // namespace quillmere::platform
-#endif
 #include "platform/ui/viewers/ArrayContentProvider.h"
 #include "platform/ui/viewers/ComboViewer.h"
 #include "platform/ui/viewers/ITableLabelProvider.h"
@@ -105,7 +79,7 @@ void NewRecordPageE::createControl(QWidget *parent)
     for (const char *title : { AppConstants::LABEL_POSITION, AppConstants::LABEL_NAME,
              AppConstants::LABEL_SECOND_TEXT, AppConstants::LABEL_ID })
         (new platform::TableViewerColumn(m_viewer))->setText(AppConstants::translated(title));
-    m_viewer->getTable()->horizontalHeader()->setStretchLastSection(true);
+    m_viewer->getTable()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     m_viewer->setLabelProvider(std::make_shared<EntryLabelProvider>());
     m_viewer->setInput(platform::ListInput::of(m_items));

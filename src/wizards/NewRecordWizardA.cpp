@@ -1,10 +1,10 @@
 #include "wizards/NewRecordWizardA.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/AppConstants.h"
 #include "model/CompositeRecord.h"
 #include "model/CompositeRecordEditorInput.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "wizards/NewRecordPageA.h"
 
 namespace quillmere {
@@ -38,7 +38,7 @@ RecordWizard::NewRecord NewRecordWizardA::newRecord()
     record->setNumber(std::nullopt);
     return {
         [record](ResultRowReader &connection) {
-            RecordDaoConstants::get().ANCHOR_CHANGE_DAO.insert(connection, *record);
+            ChangeDaoConstants::get().ANCHOR_CHANGE_DAO.insert(connection, *record);
         },
         [record](RecordRegistry &registry) { registry.addCompositeRecord(record); },
         [record, name] { return std::make_shared<CompositeRecordEditorInput>(record, name, name); },

@@ -1,11 +1,11 @@
 #include "wizards/NewRecordWizardB.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/AppConstants.h"
 #include "model/DetailProfileRecord.h"
 #include "model/DetailProfileRecordEditorInput.h"
 #include "model/FlaggedLookupC.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "wizards/NewRecordPageB.h"
 
 namespace quillmere {
@@ -38,7 +38,7 @@ RecordWizard::NewRecord NewRecordWizardB::newRecord()
     record->setSecondFlag(profilePage->getCheckB());
     return {
         [record](ResultRowReader &connection) {
-            RecordDaoConstants::get().COMPOSITE_CHANGE_DAO.insert(connection, *record);
+            ChangeDaoConstants::get().COMPOSITE_CHANGE_DAO.insert(connection, *record);
         },
         [record](RecordRegistry &registry) { registry.addDetailProfileRecord(record); },
         [record, name] {

@@ -1,11 +1,11 @@
 #include "wizards/NewRecordWizardE.h"
 
-#include "core/RecordDaoConstants.h"
 #include "core/RecordRegistry.h"
 #include "model/AppConstants.h"
 #include "model/ItemListA.h"
 #include "model/ItemListAEditorInput.h"
 #include "model/ItemListEntryA.h"
+#include "persistence/ChangeDaoConstants.h"
 #include "wizards/NewRecordPageE.h"
 
 namespace quillmere {
@@ -37,7 +37,7 @@ RecordWizard::NewRecord NewRecordWizardE::newRecord()
     record->setEntries(entries);
     return {
         [record](ResultRowReader &connection) {
-            RecordDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(
+            ChangeDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(
                 connection, std::make_shared<ItemListA>(), record);
         },
         [record](RecordRegistry &registry) { registry.addItemListA(record); },

@@ -76,6 +76,9 @@ platform::ComboViewer *RecordWizardPage::addCombo(
 {
     auto *viewer = new platform::ComboViewer(grid->parentWidget());
     viewer->getCombo()->setObjectName(objectName);
+    // Long labels must not widen the dialog beyond the screen.
+    viewer->getCombo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    viewer->getCombo()->setMinimumContentsLength(20);
     viewer->getCombo()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     viewer->setLabelProvider(std::make_shared<ModelLabelProvider>());

@@ -63,7 +63,7 @@ std::vector<WizardCase> wizardCases()
             RecordRegistry::TOPIC_DETAIL_PROFILE_RECORD, AppConstants::EDITOR_DETAIL_PROFILE_RECORD,
             [](QDialog &w) {
                 type(w, "nameText", QStringLiteral(" Loam"));
-                choose(w, "firstCombo", QStringLiteral("Eleven"));
+                combo(w, "firstCombo")->setCurrentIndex(0);
             },
             QStringLiteral("Loam"), {} },
         { AppConstants::WIZARD_NEW_RECORD_C, "text_details_record",

@@ -22,11 +22,6 @@
 #include <map>
 #include <vector>
 
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace quillmere::test {
 
 // Stands in for a record editor; it remembers the id it was registered under.
@@ -60,16 +55,6 @@ inline QComboBox *combo(QWidget &window, const char *name)
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
-// Chooses the item with the text.
-inline void choose(QWidget &window, const char *name, const QString &text)
-{
-    if (QComboBox *found = combo(window, name)) {
-        const int index = found->findText(text);
-        EXPECT_GE(index, 0) << text.toStdString();
-        found->setCurrentIndex(index);
-    }
-}
-
 inline QPushButton *finishButton(QWidget &window)
 {
     for (QPushButton *button : window.findChildren<QPushButton *>())

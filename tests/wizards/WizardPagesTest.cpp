@@ -1,0 +1,166 @@
+#include "WizardFixture.h"
+
+#include "model/DetailProfileRecord.h"
+#include "model/EntryRecord.h"
+#include "model/FlaggedLookupC.h"
+#include "model/FlaggedLookupD.h"
+#include "platform/ui/dialogs/DateTimeField.h"
+#include "wizards/NewEntryWizardPage.h"
+
+#include <QCheckBox>
+
+namespace quillmere::test {
+namespace {
+
+class WizardPagesTest : public WizardFixture
+{
+protected:
+    // Opens the wizard, runs the step on its window, and cancels.
+    void inspect(const char *wizardId, const std::function<void(QDialog &)> &step)
+    {
+        dialogs->cancelDialog(step);
+        openWizard(QString::fromLatin1(wizardId));
+    }
+    static bool finishEnabled(QDialog &w) { return finishButton(w)->isEnabled(); }
+};
+
+TEST_F(WizardPagesTest, entryPageCascadesAndNeedsAFirstDateAndARecord)
+{
+    inspect(AppConstants::WIZARD_NEW_ENTRY, [](QDialog &w) {
+        EXPECT_EQ(combo(w, "firstCombo")->currentText().isEmpty(), false);
+        EXPECT_EQ(combo(w, "secondCombo")->currentIndex(), 0);
+        EXPECT_EQ(combo(w, "recordACombo")->currentIndex(), 0);
+        EXPECT_TRUE(finishEnabled(w));
+
+        auto *date = w.findChild<platform::DateTimeField *>(QStringLiteral("firstDate"));
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Delete);
+        EXPECT_TRUE(date->isEmpty());
+        EXPECT_FALSE(finishEnabled(w));
+        QTest::keyClick(date, Qt::Key_Up);
+        EXPECT_TRUE(finishEnabled(w));
+
+        // Another group: its own members and no records.
+        QComboBox *groups = combo(w, "firstCombo");
+        const int garden = groups->currentIndex();
+        groups->setCurrentIndex(garden == 0 ? 1 : 0);
+        EXPECT_EQ(combo(w, "recordACombo")->count(), 0);
+        EXPECT_FALSE(finishEnabled(w));
+        groups->setCurrentIndex(garden);
+        EXPECT_EQ(combo(w, "recordACombo")->currentIndex(), 0);
+        EXPECT_TRUE(finishEnabled(w));
+    });
+}
+
+TEST_F(WizardPagesTest, entryPageStartsOnTheFirstGroupForAnUnknownPreference)
+{
+    activator.getPreferenceStore().setValue(
+        QString::fromLatin1(AppConstants::PREF_LAST_GROUP_ID), QStringLiteral("12345"));
+    inspect(AppConstants::WIZARD_NEW_ENTRY,
+        [](QDialog &w) { EXPECT_EQ(combo(w, "firstCombo")->currentIndex(), 0); });
+    activator.getPreferenceStore().setValue(
+        QString::fromLatin1(AppConstants::PREF_LAST_GROUP_ID), QStringLiteral("none"));
+    inspect(AppConstants::WIZARD_NEW_ENTRY,
+        [](QDialog &w) { EXPECT_EQ(combo(w, "firstCombo")->currentIndex(), 0); });
+}
+
+TEST_F(WizardPagesTest, blankNamesLeaveEveryPageIncomplete)
+{
+    for (const char *wizardId :
+        { AppConstants::WIZARD_NEW_RECORD_A, AppConstants::WIZARD_NEW_RECORD_B,
+            AppConstants::WIZARD_NEW_RECORD_C, AppConstants::WIZARD_NEW_RECORD_D,
+            AppConstants::WIZARD_NEW_RECORD_E, AppConstants::WIZARD_NEW_RECORD_F }) {
+        SCOPED_TRACE(wizardId);
+        inspect(wizardId, [](QDialog &w) {
+            if (QComboBox *first = w.findChild<QComboBox *>(QStringLiteral("firstCombo")))
+                if (first->currentIndex() < 0)
+                    first->setCurrentIndex(0);
+            type(w, "nameText", QStringLiteral("   "));
+            EXPECT_FALSE(finishEnabled(w));
+            type(w, "nameText", QStringLiteral("x"));
+            EXPECT_TRUE(finishEnabled(w));
+        });
+    }
+}
+
+TEST_F(WizardPagesTest, textFieldsTakeNoMoreThanTheirLimits)
+{
+    struct Limit
+    {
+        const char *wizardId;
+        const char *field;
+        int limit;
+    };
+    const Limit limits[] = {
+        { AppConstants::WIZARD_NEW_RECORD_A, "nameText", 50 },
+        { AppConstants::WIZARD_NEW_RECORD_A, "noteText", 50 },
+        { AppConstants::WIZARD_NEW_RECORD_B, "nameText", 100 },
+        { AppConstants::WIZARD_NEW_RECORD_B, "textA", 40 },
+        { AppConstants::WIZARD_NEW_RECORD_B, "textC", 10 },
+        { AppConstants::WIZARD_NEW_RECORD_B, "textB", 40 },
+        { AppConstants::WIZARD_NEW_RECORD_B, "textD", 50 },
+        { AppConstants::WIZARD_NEW_RECORD_C, "nameText", 40 },
+        { AppConstants::WIZARD_NEW_RECORD_C, "text12", 30 },
+        { AppConstants::WIZARD_NEW_RECORD_D, "textA", 40 },
+        { AppConstants::WIZARD_NEW_RECORD_E, "nameText", 50 },
+    };
+    for (const Limit &l : limits) {
+        SCOPED_TRACE(std::string(l.wizardId) + " " + l.field);
+        inspect(l.wizardId, [&l](QDialog &w) {
+            type(w, l.field, QString(l.limit + 5, QLatin1Char('w')));
+            EXPECT_EQ(field(w, l.field)->text().size(), l.limit);
+        });
+    }
+}
+
+TEST_F(WizardPagesTest, theSecondReferenceNeedsTheFirstIdTen)
+{
+    for (const int firstId : { 10, 11 }) {
+        SCOPED_TRACE(firstId);
+        events.clear();
+        dialogs->finishDialog([firstId](QDialog &w) {
+            type(w, "nameText", QStringLiteral("Loam"));
+            QComboBox *first = combo(w, "firstCombo");
+            QComboBox *second = combo(w, "secondCombo");
+            // The first list shows the references in name order; find the one by id.
+            for (int i = 0; i < first->count(); ++i) {
+                first->setCurrentIndex(i);
+                if (second->isEnabled() == (firstId == 10))
+                    break;
+            }
+            EXPECT_EQ(second->isEnabled(), firstId == 10);
+            second->setCurrentIndex(0);
+        });
+        openWizard(QString::fromLatin1(AppConstants::WIZARD_NEW_RECORD_B));
+        ASSERT_EQ(events.size(), 1u);
+        const auto profile = std::dynamic_pointer_cast<DetailProfileRecord>(events[0].record);
+        ASSERT_TRUE(profile && profile->getFirstLink());
+        EXPECT_EQ(profile->getFirstLink()->getId() == 10, firstId == 10);
+        EXPECT_EQ(profile->getSecondLink() != nullptr, firstId == 10);
+    }
+}
+
+class EmptyGroupsTest : public WizardFixture
+{
+protected:
+    void seed() override
+    {
+        exec("DELETE FROM lookup_group_member");
+        exec("DELETE FROM lookup_group");
+        connection().commit();
+    }
+};
+
+TEST_F(EmptyGroupsTest, anEmptyFirstListLeavesTheOthersEmptyAndFinishOff)
+{
+    dialogs->cancelDialog([](QDialog &w) {
+        EXPECT_EQ(combo(w, "firstCombo")->count(), 0);
+        EXPECT_EQ(combo(w, "secondCombo")->count(), 0);
+        EXPECT_EQ(combo(w, "recordACombo")->count(), 0);
+        EXPECT_FALSE(finishButton(w)->isEnabled());
+    });
+    openWizard(QString::fromLatin1(AppConstants::WIZARD_NEW_ENTRY));
+}
+
+} // namespace
+} // namespace quillmere::test
