@@ -9,14 +9,7 @@
 #include "platform/ui/viewers/ComboViewer.h"
 #include "platform/ui/viewers/ListInput.h"
 #include "platform/ui/viewers/ViewerSorter.h"
-#if __has_include("workbench/ModelLabelProvider.h")
 #include "workbench/ModelLabelProvider.h"
-#else
-#include "platform/ui/viewers/LabelProvider.h"
-namespace quillmere {
-using ModelLabelProvider = platform::LabelProvider;
-}
-#endif
 
 #include <QComboBox>
 #include <QGridLayout>
