@@ -47,6 +47,97 @@ public:
     static constexpr const char *DELETE_RECORD_FAILED
         = QT_TRANSLATE_NOOP("AppConstants", "\"%1\" could not be deleted:\n%2");
 
+    // The nine value lists and the linked values, edited from the Edit menu
+    // and beside the choices that use them. The command's parameter names the
+    // list by its code, 1 to 9, or LINKED_VALUES_PARAMETER.
+    static constexpr const char *COMMAND_EDIT_VALUE_LIST
+        = "com.brantisle.quillmere.commands.editValueList";
+    static constexpr const char *PARAMETER_VALUE_LIST
+        = "com.brantisle.quillmere.commands.editValueList.list";
+    static constexpr const char *LINKED_VALUES_PARAMETER = "linked";
+    static constexpr const char *MENU_LISTS = "com.brantisle.quillmere.menus.lists";
+    static constexpr const char *VALUE_LIST_TITLE_1
+        = QT_TRANSLATE_NOOP("AppConstants", "Categories");
+    static constexpr const char *VALUE_LIST_PROMPT_1
+        = QT_TRANSLATE_NOOP("AppConstants", "The categories that records can be filed under.");
+    static constexpr const char *VALUE_LIST_TITLE_2 = QT_TRANSLATE_NOOP("AppConstants", "Kinds");
+    static constexpr const char *VALUE_LIST_PROMPT_2
+        = QT_TRANSLATE_NOOP("AppConstants", "The kinds that records can be of.");
+    static constexpr const char *VALUE_LIST_TITLE_3
+        = QT_TRANSLATE_NOOP("AppConstants", "First References");
+    static constexpr const char *VALUE_LIST_PROMPT_3
+        = QT_TRANSLATE_NOOP("AppConstants", "The values a profile's first reference can take.");
+    static constexpr const char *VALUE_LIST_TITLE_4
+        = QT_TRANSLATE_NOOP("AppConstants", "Second References");
+    static constexpr const char *VALUE_LIST_PROMPT_4
+        = QT_TRANSLATE_NOOP("AppConstants", "The values a profile's second reference can take.");
+    static constexpr const char *VALUE_LIST_TITLE_5
+        = QT_TRANSLATE_NOOP("AppConstants", "Third References");
+    static constexpr const char *VALUE_LIST_PROMPT_5
+        = QT_TRANSLATE_NOOP("AppConstants", "The values a profile's third reference can take.");
+    static constexpr const char *VALUE_LIST_TITLE_6
+        = QT_TRANSLATE_NOOP("AppConstants", "Coded Values");
+    static constexpr const char *VALUE_LIST_PROMPT_6
+        = QT_TRANSLATE_NOOP("AppConstants", "The coded values that items refer to.");
+    static constexpr const char *VALUE_LIST_TITLE_7 = QT_TRANSLATE_NOOP("AppConstants", "Links");
+    static constexpr const char *VALUE_LIST_PROMPT_7
+        = QT_TRANSLATE_NOOP("AppConstants", "The values that dated links refer to.");
+    // The eighth list shows its title as its prompt too.
+    static constexpr const char *VALUE_LIST_TITLE_8
+        = QT_TRANSLATE_NOOP("AppConstants", "Span Values");
+    static constexpr const char *VALUE_LIST_TITLE_9 = QT_TRANSLATE_NOOP("AppConstants", "Groups");
+    static constexpr const char *VALUE_LIST_PROMPT_9
+        = QT_TRANSLATE_NOOP("AppConstants", "The groups that entries and records belong to.");
+    static constexpr const char *VALUE_LIST_MEMBERS_TITLE
+        = QT_TRANSLATE_NOOP("AppConstants", "Members of %1");
+    static constexpr const char *VALUE_LIST_MEMBERS_PROMPT
+        = QT_TRANSLATE_NOOP("AppConstants", "The members of the group \"%1\".");
+    // "<title> - Edit" and "<maximum> characters at most".
+    static constexpr const char *VALUE_LIST_TITLE_SUFFIX
+        = QT_TRANSLATE_NOOP("AppConstants", "- Edit");
+    static constexpr const char *VALUE_LIST_LIMIT
+        = QT_TRANSLATE_NOOP("AppConstants", "%1 characters at most");
+    static constexpr const char *VALUE_LIST_ADD_TITLE
+        = QT_TRANSLATE_NOOP("AppConstants", "New Value");
+    static constexpr const char *VALUE_LIST_ADD_PROMPT
+        = QT_TRANSLATE_NOOP("AppConstants", "Enter the new value (%1 characters at most).");
+    static constexpr const char *VALUE_LIST_BLANK
+        = QT_TRANSLATE_NOOP("AppConstants", "Enter a value.");
+    static constexpr const char *VALUE_LIST_TOO_LONG
+        = QT_TRANSLATE_NOOP("AppConstants", "The value may have %1 characters at most.");
+    static constexpr const char *VALUE_LIST_DUPLICATE
+        = QT_TRANSLATE_NOOP("AppConstants", "The list already holds this value.");
+    static constexpr const char *VALUE_LIST_IN_USE = QT_TRANSLATE_NOOP("AppConstants",
+        "The changes were not saved: a removed value is still used by a record. Change those "
+        "records first.");
+    static constexpr const char *VALUE_LIST_FAILED
+        = QT_TRANSLATE_NOOP("AppConstants", "The changes were not saved:\n%1");
+    static constexpr const char *LINKED_VALUES_TITLE
+        = QT_TRANSLATE_NOOP("AppConstants", "Catalogue Values");
+    static constexpr const char *LINKED_VALUES_CHECK_COLUMN
+        = QT_TRANSLATE_NOOP("AppConstants", "Shown");
+    static constexpr const char *LINKED_VALUES_NAME_COLUMN
+        = QT_TRANSLATE_NOOP("AppConstants", "Value");
+    static constexpr const char *LINKED_VALUES_ADD_PROMPT
+        = QT_TRANSLATE_NOOP("AppConstants", "Enter the name of the new value.");
+    static constexpr int LINKED_VALUES_MAX_LENGTH = 60;
+    static constexpr const char *BUTTON_ADD_VALUE = QT_TRANSLATE_NOOP("AppConstants", "&Add...");
+    static constexpr const char *BUTTON_REMOVE_VALUE = QT_TRANSLATE_NOOP("AppConstants", "&Remove");
+    static constexpr const char *BUTTON_TICK_ALL = QT_TRANSLATE_NOOP("AppConstants", "&Tick All");
+    static constexpr const char *BUTTON_UNTICK_ALL
+        = QT_TRANSLATE_NOOP("AppConstants", "&Untick All");
+    static constexpr const char *RECORD_ENTRY_TITLE = QT_TRANSLATE_NOOP("AppConstants", "New %1");
+    static constexpr const char *RECORD_ENTRY_PROMPT = QT_TRANSLATE_NOOP(
+        "AppConstants", "Enter the name of the new entry (%1 characters at most).");
+
+    // The picture viewer.
+    static constexpr const char *PICTURE_VIEWER_TITLE
+        = QT_TRANSLATE_NOOP("AppConstants", "Pictures");
+    static constexpr const char *PICTURE_VIEWER_UNREADABLE
+        = QT_TRANSLATE_NOOP("AppConstants", "This picture cannot be shown:\n%1");
+    static constexpr const char *PICTURE_VIEWER_NO_DATABASE = QT_TRANSLATE_NOOP(
+        "AppConstants", "The pictures cannot be shown because the database is not reachable:\n%1");
+
     // The edit-state source provider publishes whether the focused text field
     // holds text under this name and takes it through a setTextPresent(bool) slot.
     static constexpr const char *EDIT_STATE_TEXT_PRESENT = "quillmere.editState.textPresent";

@@ -2,6 +2,7 @@
 
 #include "editors/EditStateSourceProvider.h"
 #include "editors/SecondaryFormEditor.h"
+#include "editors/ValueListKind.h"
 #include "model/AppConstants.h"
 #include "platform/ui/workbench/CommandService.h"
 #include "platform/ui/workbench/EditorPart.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/workbench/Workbench.h"
 #include "workbench/AppPerspectiveFactory.h"
 #include "workbench/BackupDatabaseHandler.h"
+#include "workbench/BulkRecordHandler.h"
 #include "workbench/CloseWindowHandler.h"
 #include "workbench/DatabaseTaskHandler.h"
 #include "workbench/DeleteRecordHandler.h"
@@ -122,6 +124,7 @@ std::vector<platform::CommandDefinition> commands()
         { id(AppConstants::COMMAND_DATABASE_HEADING), tr("Database"), {} },
         { id(AppConstants::COMMAND_OPEN_WIZARD), tr("New Record"),
             { { id(AppConstants::PARAMETER_WIZARD), OpenWizardHandler::wizardIds() } } },
+        { id(AppConstants::COMMAND_EDIT_VALUE_LIST), tr("Edit List"), {} },
     };
 }
 
@@ -142,6 +145,7 @@ std::vector<HandlerRow> handlers(platform::Workbench &workbench)
         { AppConstants::COMMAND_NAME_ENTRY, std::make_shared<NameEntryHandler>() },
         { AppConstants::COMMAND_DATABASE_HEADING, std::make_shared<EmptyHandler>() },
         { AppConstants::COMMAND_OPEN_WIZARD, std::make_shared<OpenWizardHandler>() },
+        { AppConstants::COMMAND_EDIT_VALUE_LIST, std::make_shared<BulkRecordHandler>() },
     };
 }
 
@@ -278,6 +282,28 @@ std::vector<MenuContribution> menus()
     };
 }
 
+// Edit > Lists: one entry per value list and one for the linked values.
+std::vector<MenuContribution> listEntries()
+{
+    const QString lists = menu(AppConstants::MENU_LISTS);
+    const QString command = id(AppConstants::COMMAND_EDIT_VALUE_LIST);
+    const QString parameter = id(AppConstants::PARAMETER_VALUE_LIST);
+    std::vector<MenuContribution> entries {
+        MenuContribution::separator(menu(AppConstants::MENU_EDIT)),
+        MenuContribution::menu(
+            menu(AppConstants::MENU_EDIT), id(AppConstants::MENU_LISTS), tr("Li&sts")),
+    };
+    for (const ValueListKind &kind : ValueListKind::valueLists())
+        entries.push_back(MenuContribution::command(lists, command,
+            AppConstants::translated(kind.title) + QStringLiteral("..."),
+            { { parameter, QString::number(kind.code) } }));
+    entries.push_back(MenuContribution::separator(lists));
+    entries.push_back(MenuContribution::command(lists, command,
+        AppConstants::translated(AppConstants::LINKED_VALUES_TITLE) + QStringLiteral("..."),
+        { { parameter, id(AppConstants::LINKED_VALUES_PARAMETER) } }));
+    return entries;
+}
+
 // A row per page, e.g. preferencePage<DisplayOptionsPreferencePage>(id, tr("Display")).
 std::vector<PreferencePageRow> preferencePages()
 {
@@ -321,6 +347,7 @@ void AppContributions::install(platform::Workbench &workbench)
 
     workbench.getMenuRegistry().add(menus());
     workbench.getMenuRegistry().add(showViewEntries(viewTable));
+    workbench.getMenuRegistry().add(listEntries());
 
     platform::PreferenceManager &preferences = workbench.getPreferenceManager();
     for (auto &row : preferencePages()) {
