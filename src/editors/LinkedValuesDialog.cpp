@@ -123,7 +123,7 @@ QWidget *LinkedValuesDialog::createDialogArea(QWidget *parent)
     m_viewer->setLinesVisible(true);
     QTableView *table = m_viewer->getTable();
     table->setObjectName(QStringLiteral("linkedValuesTable"));
-    table->setMinimumSize(460, 300);
+    table->setMinimumSize(480, 300);
     auto *checkColumn = new platform::TableViewerColumn(m_viewer);
     checkColumn->setText(AppConstants::translated(AppConstants::LINKED_VALUES_CHECK_COLUMN));
     checkColumn->setWidth(60);
