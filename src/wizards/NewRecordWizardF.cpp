@@ -43,9 +43,9 @@ RecordWizard::NewRecord NewRecordWizardF::newRecord()
         [record](ResultRowReader &connection) {
             // The parts first: the list's row refers to them.
             if (record->getLookupItem())
-                OwnedPartWriter::insert(connection, *record->getLookupItem());
+                OwnedPartWriter::insert(connection, record->getLookupItem());
             if (record->getImage())
-                OwnedPartWriter::insert(connection, *record->getImage());
+                OwnedPartWriter::insert(connection, record->getImage());
             RecordDaoConstants::get().ITEM_LIST_B_DAO.insert(connection, *record);
         },
         [record](RecordRegistry &registry) { registry.addItemListB(record); },
