@@ -403,7 +403,8 @@ TEST_F(ListEditingTest, LinkedValuesAreWrittenInOneBatchInOrder)
     });
     EXPECT_TRUE(LinkedValuesEditListener::edit(nullptr));
 
-    EXPECT_EQ(executedData(), QStringList({ "DELETE", "INSERT", "UPDATE" }));
+    // The unit of work opens by deferring the foreign-key checks to its commit.
+    EXPECT_EQ(executedData(), QStringList({ "PRAGMA", "DELETE", "INSERT", "UPDATE" }));
     std::map<QString, bool> held;
     for (const auto &item : *registry().getFlaggedLookupFList())
         held[item->getName().value_or(QString())] = item->getFirstFlag().value_or(false);
