@@ -366,6 +366,41 @@ public:
     static constexpr const char *PREF_LAST_GROUP_ID = "lastGroupId";
     static constexpr const char *PREF_LAST_GROUP_MEMBER_ID = "lastGroupMemberId";
 
+    // The wizards that add one child to the record an editor shows: window
+    // title "<CHILD_WIZARD_TITLE> <kind>"; the pages are titled the same way.
+    static constexpr const char *CHILD_WIZARD_TITLE = QT_TRANSLATE_NOOP("AppConstants", "Add");
+    static constexpr const char *KIND_VALUE_ITEM = QT_TRANSLATE_NOOP("AppConstants", "Value");
+    static constexpr const char *KIND_LINK_ITEM = QT_TRANSLATE_NOOP("AppConstants", "Link");
+    static constexpr const char *KIND_PROFILE_ITEM = QT_TRANSLATE_NOOP("AppConstants", "Item");
+    static constexpr const char *KIND_TEXT_PAIR = QT_TRANSLATE_NOOP("AppConstants", "Entry");
+    static constexpr const char *KIND_RECORD_PICK
+        = QT_TRANSLATE_NOOP("AppConstants", "Text Profile");
+    static constexpr const char *DESCRIPTION_VALUE_ITEM = QT_TRANSLATE_NOOP(
+        "AppConstants", "Choose the kind, enter the quantity and, if you like, the date.");
+    static constexpr const char *DESCRIPTION_LINK_ITEM = QT_TRANSLATE_NOOP(
+        "AppConstants", "Choose the linked record and, if you like, the date.");
+    static constexpr const char *DESCRIPTION_PROFILE_ITEM = QT_TRANSLATE_NOOP("AppConstants",
+        "Narrow the profiles by their references, choose one, and add a quantity and a code.");
+    static constexpr const char *DESCRIPTION_TEXT_PAIR
+        = QT_TRANSLATE_NOOP("AppConstants", "Enter a name that is not listed yet, and its text.");
+    static constexpr const char *DESCRIPTION_RECORD_PICK
+        = QT_TRANSLATE_NOOP("AppConstants", "Choose a column set, then one of its text profiles.");
+    static constexpr const char *NAME_ALREADY_LISTED = QT_TRANSLATE_NOOP(
+        "AppConstants", "That name is already listed (letter case does not count).");
+    static constexpr const char *LABEL_KIND = QT_TRANSLATE_NOOP("AppConstants", "Kind");
+    static constexpr const char *LABEL_QUANTITY = QT_TRANSLATE_NOOP("AppConstants", "Quantity");
+    static constexpr const char *LABEL_DATE = QT_TRANSLATE_NOOP("AppConstants", "Date");
+    static constexpr const char *LABEL_LINKED_RECORD
+        = QT_TRANSLATE_NOOP("AppConstants", "Linked record");
+    static constexpr const char *LABEL_PROFILE = QT_TRANSLATE_NOOP("AppConstants", "Profile");
+    static constexpr const char *LABEL_CODE = QT_TRANSLATE_NOOP("AppConstants", "Code");
+    static constexpr const char *LABEL_COUNT = QT_TRANSLATE_NOOP("AppConstants", "Count");
+    // The two kinds of a value item and the letters stored for them.
+    static constexpr const char *VALUE_KIND_WEIGHT = QT_TRANSLATE_NOOP("AppConstants", "Weight");
+    static constexpr const char *VALUE_KIND_COUNT = QT_TRANSLATE_NOOP("AppConstants", "Count");
+    static constexpr const char *UNIT_METRIC = QT_TRANSLATE_NOOP("AppConstants", "metric");
+    static constexpr const char *UNIT_IMPERIAL = QT_TRANSLATE_NOOP("AppConstants", "imperial");
+
     // The seven record editors, one per record class with an editor.
     static constexpr const char *EDITOR_COMPOSITE_RECORD
         = "com.brantisle.quillmere.editors.RecordTreeFormEditor";

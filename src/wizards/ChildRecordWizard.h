@@ -1,11 +1,24 @@
 #pragma once
 
 #include "model/AppConstants.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/wizards/Wizard.h"
+#include "platform/ui/wizards/WizardDialog.h"
 
 #include <memory>
 
+class QWidget;
+
 namespace quillmere {
+
+// "<prefix> <kind>" in the current language: the window title of a child
+// wizard and the title of its page.
+inline QString childWizardTitle(const char *kindName,
+    const char *titlePrefix = AppConstants::CHILD_WIZARD_TITLE)
+{
+    return AppConstants::translated(titlePrefix) + QLatin1Char(' ')
+        + AppConstants::translated(kindName);
+}
 
 // The wizard that an editor page opens to make a new child of the record it
 // shows. It keeps the parent, titles its window "<prefix> <kind>", and its
@@ -20,14 +33,21 @@ public:
     ChildRecordWizard(std::shared_ptr<Parent> parent, const char *titlePrefix, const char *kindName)
         : m_parent(std::move(parent))
     {
-        setWindowTitle(AppConstants::translated(titlePrefix) + QLatin1Char(' ')
-            + AppConstants::translated(kindName));
+        setWindowTitle(childWizardTitle(kindName, titlePrefix));
     }
 
     bool performFinish() final
     {
         m_result = buildResult();
         return m_result != nullptr;
+    }
+
+    // Runs the wizard in a dialog over the shell (null: the active window)
+    // through the dialog service; true when it finished.
+    bool open(QWidget *shell)
+    {
+        platform::WizardDialog dialog(shell, this);
+        return dialog.open() == platform::Dialog::OK && m_result;
     }
 
     const std::shared_ptr<Child> &getResult() const { return m_result; }

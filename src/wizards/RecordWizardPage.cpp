@@ -5,6 +5,7 @@
 #include "model/AppConstants.h"
 #include "pages/SharedTextTable.h"
 #include "platform/base/JavaText.h"
+#include "platform/ui/dialogs/DateTimeField.h"
 #include "platform/ui/viewers/ArrayContentProvider.h"
 #include "platform/ui/viewers/ComboViewer.h"
 #include "platform/ui/viewers/ListInput.h"
@@ -21,6 +22,13 @@ namespace quillmere {
 
 RecordWizardPage::RecordWizardPage(const char *kindName, const char *description)
     : platform::WizardPage(AppConstants::translated(kindName), AppConstants::translated(kindName),
+        SharedTextTable::getImage(QString::fromLatin1(SharedTextTable::IMAGE_WIZARD_BANNER)))
+{
+    setDescription(AppConstants::translated(description));
+}
+
+RecordWizardPage::RecordWizardPage(const QString &title, const char *description)
+    : platform::WizardPage(title, title,
         SharedTextTable::getImage(QString::fromLatin1(SharedTextTable::IMAGE_WIZARD_BANNER)))
 {
     setDescription(AppConstants::translated(description));
@@ -79,6 +87,23 @@ platform::ComboViewer *RecordWizardPage::addCombo(
         viewer->setComparator(std::make_shared<platform::ViewerSorter>());
     grid->addWidget(viewer->getControl(), row, column, 1, span);
     return viewer;
+}
+
+platform::DateTimeField *RecordWizardPage::addDateTimeField(
+    QGridLayout *grid, int row, int column, int span, const QString &objectName)
+{
+    auto *field
+        = new platform::DateTimeField(platform::DateTimeField::Kind::DateTime, grid->parentWidget());
+    field->setObjectName(objectName);
+    const AppActivator *activator = AppActivator::getDefault();
+    const QString datePattern = activator ? activator->getDatePattern().value_or(
+                                    QString::fromLatin1(AppActivator::DATE_PATTERN_DEFAULT))
+                                          : QString::fromLatin1(AppActivator::DATE_PATTERN_DEFAULT);
+    field->setPattern(datePattern + QLatin1String(AppActivator::TIME_SUFFIX));
+    field->setNullText(AppConstants::translated(AppConstants::EMPTY_DATE));
+    field->setMinimumWidth(175);
+    grid->addWidget(field, row, column, 1, span, Qt::AlignLeft);
+    return field;
 }
 
 QPushButton *RecordWizardPage::addListButton(

@@ -21,7 +21,8 @@ namespace quillmere {
 
 namespace platform {
 class ComboViewer;
-}
+class DateTimeField;
+} // namespace platform
 
 class RecordRegistry;
 
@@ -36,6 +37,8 @@ class RecordWizardPage : public platform::WizardPage
 public:
     // kindName and description: untranslated texts of AppConstants.
     RecordWizardPage(const char *kindName, const char *description);
+    // A page named and titled by a text already translated.
+    RecordWizardPage(const QString &title, const char *description);
     ~RecordWizardPage() override;
 
     void dispose() override;
@@ -73,6 +76,12 @@ public:
         return listInput(std::move(elements));
     }
 
+    // A viewer input over the given elements.
+    static platform::ObjectPtr listInputOf(platform::ElementList elements)
+    {
+        return listInput(std::move(elements));
+    }
+
 protected:
     // The registry the page's lists come from.
     RecordRegistry &registry() const;
@@ -86,6 +95,9 @@ protected:
     // by label when asked.
     static platform::ComboViewer *addCombo(
         QGridLayout *grid, int row, int column, int span, const QString &objectName, bool sorted);
+    // A date-and-time field in the activator's pattern, empty until set.
+    static platform::DateTimeField *addDateTimeField(
+        QGridLayout *grid, int row, int column, int span, const QString &objectName);
     // The small button beside a list.
     static QPushButton *addListButton(
         QGridLayout *grid, int row, int column, const char *text, const QString &objectName);

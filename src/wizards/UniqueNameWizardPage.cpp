@@ -1,0 +1,85 @@
+#include "wizards/UniqueNameWizardPage.h"
+
+#include "model/AppConstants.h"
+#include "platform/base/JavaText.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace quillmere {
+
+UniqueNameWizardPage::UniqueNameWizardPage(const QString &title, QStringList existingNames)
+    : RecordWizardPage(title, AppConstants::DESCRIPTION_TEXT_PAIR)
+    , m_existingNames(std::move(existingNames))
+{ }
+
+void UniqueNameWizardPage::createControl(QWidget *parent)
+{
+    auto *container = new QWidget(parent);
+    auto *grid = new QGridLayout(container);
+    grid->setContentsMargins(5, 5, 5, 5);
+    grid->setSpacing(5);
+    grid->setColumnStretch(1, 1);
+    setControl(container);
+
+    addLabel(grid, 0, 0, AppConstants::LABEL_NAME);
+    m_nameText = addText(grid, 0, 1, 1, NAME_LIMIT, QStringLiteral("nameText"));
+    addLabel(grid, 1, 0, AppConstants::LABEL_SECOND_TEXT);
+    m_secondText = addText(grid, 1, 1, 1, SECOND_LIMIT, QStringLiteral("secondText"));
+    grid->setRowStretch(2, 1);
+    connect(m_nameText, &QLineEdit::textChanged, this, &UniqueNameWizardPage::validate);
+    connect(m_secondText, &QLineEdit::textChanged, this, &UniqueNameWizardPage::validate);
+    validate();
+}
+
+QString UniqueNameWizardPage::getNameText() const
+{
+    return m_nameText ? m_nameText->text() : QString();
+}
+
+QString UniqueNameWizardPage::getSecondText() const
+{
+    return m_secondText ? m_secondText->text() : QString();
+}
+
+void UniqueNameWizardPage::validate()
+{
+    const QString typed = getNameText();
+    const bool present = !platform::JavaText::trim(typed).isEmpty();
+    if (present) {
+        const QString name = comparedName(typed);
+        for (const QString &existing : m_existingNames) {
+            if (existing.compare(name, Qt::CaseInsensitive) == 0) {
+                m_warning = true;
+                setDescription(AppConstants::translated(AppConstants::NAME_ALREADY_LISTED));
+                setPageComplete(false);
+                return;
+            }
+        }
+    }
+    if (m_warning) {
+        m_warning = false;
+        setDescription(AppConstants::translated(AppConstants::DESCRIPTION_TEXT_PAIR));
+    }
+    setPageComplete(present);
+}
+
+UniqueNameWizardPageA::UniqueNameWizardPageA(const QString &title, QStringList existingNames)
+    : UniqueNameWizardPage(title, std::move(existingNames))
+{ }
+
+QString UniqueNameWizardPageA::comparedName(const QString &typed) const
+{
+    return platform::JavaText::trim(typed);
+}
+
+UniqueNameWizardPageB::UniqueNameWizardPageB(const QString &title, QStringList existingNames)
+    : UniqueNameWizardPage(title, std::move(existingNames))
+{ }
+
+QString UniqueNameWizardPageB::comparedName(const QString &typed) const
+{
+    return typed;
+}
+
+} // namespace quillmere
