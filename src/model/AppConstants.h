@@ -377,8 +377,8 @@ public:
         = QT_TRANSLATE_NOOP("AppConstants", "Text Profile");
     static constexpr const char *DESCRIPTION_VALUE_ITEM = QT_TRANSLATE_NOOP(
         "AppConstants", "Choose the kind, enter the quantity and, if you like, the date.");
-    static constexpr const char *DESCRIPTION_LINK_ITEM = QT_TRANSLATE_NOOP(
-        "AppConstants", "Choose the linked record and, if you like, the date.");
+    static constexpr const char *DESCRIPTION_LINK_ITEM
+        = QT_TRANSLATE_NOOP("AppConstants", "Choose the linked record and, if you like, the date.");
     static constexpr const char *DESCRIPTION_PROFILE_ITEM = QT_TRANSLATE_NOOP("AppConstants",
         "Narrow the profiles by their references, choose one, and add a quantity and a code.");
     static constexpr const char *DESCRIPTION_TEXT_PAIR

@@ -13,8 +13,8 @@ namespace quillmere {
 
 // "<prefix> <kind>" in the current language: the window title of a child
 // wizard and the title of its page.
-inline QString childWizardTitle(const char *kindName,
-    const char *titlePrefix = AppConstants::CHILD_WIZARD_TITLE)
+inline QString childWizardTitle(
+    const char *kindName, const char *titlePrefix = AppConstants::CHILD_WIZARD_TITLE)
 {
     return AppConstants::translated(titlePrefix) + QLatin1Char(' ')
         + AppConstants::translated(kindName);

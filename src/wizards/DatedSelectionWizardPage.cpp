@@ -90,8 +90,8 @@ void DatedSelectionWizardPage::recordsChanged()
 
 void DatedSelectionWizardPage::addRecord()
 {
-    RecordEntryDialog(getControl() ? getControl()->window() : nullptr,
-        std::type_index(typeid(SimpleLookupA)))
+    RecordEntryDialog(
+        getControl() ? getControl()->window() : nullptr, std::type_index(typeid(SimpleLookupA)))
         .open();
 }
 

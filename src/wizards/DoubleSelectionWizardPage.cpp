@@ -16,8 +16,8 @@
 
 namespace quillmere {
 
-DoubleSelectionWizardPage::DoubleSelectionWizardPage(const QString &title, bool countAsked,
-    std::vector<std::shared_ptr<TextProfileRecord>> leftOut)
+DoubleSelectionWizardPage::DoubleSelectionWizardPage(
+    const QString &title, bool countAsked, std::vector<std::shared_ptr<TextProfileRecord>> leftOut)
     : RecordWizardPage(title, AppConstants::DESCRIPTION_RECORD_PICK)
     , m_countAsked(countAsked)
     , m_leftOut(std::move(leftOut))
@@ -90,7 +90,8 @@ void DoubleSelectionWizardPage::groupChosen()
             for (const auto &profile : *found->second) {
                 const bool leftOut = std::any_of(m_leftOut.begin(), m_leftOut.end(),
                     [&](const std::shared_ptr<TextProfileRecord> &other) {
-                        return other && profile && other->getId() && other->getId() == profile->getId();
+                        return other && profile && other->getId()
+                            && other->getId() == profile->getId();
                     });
                 if (profile && !leftOut)
                     profiles.push_back(profile);

@@ -161,8 +161,8 @@ void FilteredSelectionWizardPage::updatePageComplete()
 {
     if (!m_candidateViewer || !m_quantityField)
         return;
-    const bool quantityReadable = platform::JavaText::trim(m_quantityField->text()).isEmpty()
-        || getQuantity().has_value();
+    const bool quantityReadable
+        = platform::JavaText::trim(m_quantityField->text()).isEmpty() || getQuantity().has_value();
     setPageComplete(hasSelection(m_candidateViewer) && quantityReadable);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppActivator.h"
 #include "core/RecordRegistry.h"
+#include "editors/FixedValueListEditListener.h"
 #include "model/AppConstants.h"
 #include "model/CompositeRecord.h"
 #include "model/LookupGroup.h"
@@ -76,14 +77,17 @@ void NewEntryWizardPage::createControl(QWidget *parent)
     addLabel(grid, 2, 0, AppConstants::LABEL_GROUP);
     m_firstViewer = addCombo(grid, 2, 1, 3, QStringLiteral("firstCombo"), true);
     m_firstViewer->setInput(inputOf(registry().getLookupGroupList()));
-    // The value lists are edited in their own dialogs, which these buttons will open.
-    addListButton(grid, 2, 4, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton"))
-        ->setEnabled(false);
+    connect(addListButton(grid, 2, 4, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton")),
+        &QPushButton::clicked, this, [this] { editList(std::type_index(typeid(LookupGroup))); });
 
     addLabel(grid, 3, 0, AppConstants::LABEL_GROUP_MEMBER);
     m_secondViewer = addCombo(grid, 3, 1, 3, QStringLiteral("secondCombo"), true);
-    addListButton(grid, 3, 4, AppConstants::BUTTON_LIST, QStringLiteral("secondListButton"))
-        ->setEnabled(false);
+    connect(
+        addListButton(grid, 3, 4, AppConstants::BUTTON_LIST, QStringLiteral("secondListButton")),
+        &QPushButton::clicked, this, [this] {
+            FixedValueListEditListener(
+                shell(), [this] { return selected<LookupGroup>(m_firstViewer); })();
+        });
 
     addLabel(grid, 4, 0, AppConstants::KIND_RECORD_A);
     m_recordAViewer = addCombo(grid, 4, 1, 3, QStringLiteral("recordACombo"), false);

@@ -2,6 +2,7 @@
 
 #include "core/AppActivator.h"
 #include "core/RecordRegistry.h"
+#include "editors/FixedValueListEditListener.h"
 #include "model/AppConstants.h"
 #include "model/LookupGroup.h"
 #include "model/LookupGroupMember.h"
@@ -10,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace quillmere {
 
@@ -40,9 +42,10 @@ void NewRecordPageA::createControl(QWidget *parent)
     m_secondViewer = addCombo(grid, 2, 1, 1, QStringLiteral("secondCombo"), true);
     connect(m_secondViewer, &platform::StructuredViewer::selectionChanged, this,
         &NewRecordPageA::updatePageComplete);
-    // The value lists are edited in their own dialogs, which these buttons will open.
-    addListButton(grid, 2, 2, AppConstants::BUTTON_LIST, QStringLiteral("secondListButton"))
-        ->setEnabled(false);
+    connect(
+        addListButton(grid, 2, 2, AppConstants::BUTTON_LIST, QStringLiteral("secondListButton")),
+        &QPushButton::clicked, this,
+        [this] { FixedValueListEditListener(shell(), [this] { return getFirstRecord(); })(); });
 
     addLabel(grid, 3, 0, AppConstants::LABEL_GROUP);
     m_firstViewer = addCombo(grid, 3, 1, 1, QStringLiteral("firstCombo"), true);
@@ -61,8 +64,8 @@ void NewRecordPageA::createControl(QWidget *parent)
             m_secondViewer->setSelection(platform::ElementList { member }, true);
     }
 
-    addListButton(grid, 3, 2, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton"))
-        ->setEnabled(false);
+    connect(addListButton(grid, 3, 2, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton")),
+        &QPushButton::clicked, this, [this] { editList(std::type_index(typeid(LookupGroup))); });
     grid->setRowStretch(4, 1);
     updatePageComplete();
 }

@@ -53,21 +53,22 @@ void NewRecordPageB::createControl(QWidget *parent)
     m_mainCheck->setChecked(true);
     connect(m_mainCheck, &QCheckBox::toggled, this, &NewRecordPageB::updateSecondList);
 
-    // The value lists are edited in their own dialogs, which the buttons will open.
     addLabel(grid, row, 0, AppConstants::LABEL_FIRST_REFERENCE);
     m_firstViewer = addCombo(grid, row, 1, 1, QStringLiteral("firstCombo"), true);
     m_firstViewer->setInput(inputOf(registry().getFlaggedLookupCList()));
     connect(m_firstViewer, &platform::StructuredViewer::selectionChanged, this,
         &NewRecordPageB::updateSecondList);
-    addListButton(grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton"))
-        ->setEnabled(false);
+    connect(
+        addListButton(grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton")),
+        &QPushButton::clicked, this, [this] { editList(std::type_index(typeid(FlaggedLookupC))); });
 
     addLabel(grid, row, 0, AppConstants::LABEL_SECOND_REFERENCE);
     m_secondViewer = addCombo(grid, row, 1, 1, QStringLiteral("secondCombo"), true);
     m_secondViewer->setInput(inputOf(registry().getFlaggedLookupDList()));
     m_secondViewer->getControl()->setEnabled(false);
-    addListButton(grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("secondListButton"))
-        ->setEnabled(false);
+    connect(addListButton(
+                grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("secondListButton")),
+        &QPushButton::clicked, this, [this] { editList(std::type_index(typeid(FlaggedLookupD))); });
 
     addLabel(grid, row, 0, AppConstants::LABEL_TEXT_A);
     m_textA = addText(grid, row++, 1, 2, TEXT_A_LIMIT, QStringLiteral("textA"));
@@ -75,8 +76,9 @@ void NewRecordPageB::createControl(QWidget *parent)
     addLabel(grid, row, 0, AppConstants::LABEL_THIRD_REFERENCE);
     m_thirdViewer = addCombo(grid, row, 1, 1, QStringLiteral("thirdCombo"), true);
     m_thirdViewer->setInput(inputOf(registry().getFlaggedLookupEList()));
-    addListButton(grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("thirdListButton"))
-        ->setEnabled(false);
+    connect(
+        addListButton(grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("thirdListButton")),
+        &QPushButton::clicked, this, [this] { editList(std::type_index(typeid(FlaggedLookupE))); });
 
     addLabel(grid, row, 0, AppConstants::LABEL_TEXT_C);
     m_textC = addText(grid, row++, 1, 1, TEXT_C_LIMIT, QStringLiteral("textC"));

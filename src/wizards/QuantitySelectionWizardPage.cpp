@@ -5,8 +5,8 @@
 #include "model/EntryRecord.h"
 #include "platform/base/JavaText.h"
 #include "platform/ui/dialogs/DateTimeField.h"
-#include "wizards/DateTimeHelper.h"
 #include "wizards/ChildRecordWizard.h"
+#include "wizards/DateTimeHelper.h"
 #include "wizards/DecimalVerifyListener.h"
 #include "wizards/SeedingDateListener.h"
 #include "wizards/WizardPageCompletionListener.h"
@@ -29,8 +29,8 @@ std::optional<QDateTime> seedingDateOf(const EntryRecord *entry)
 
 QuantitySelectionWizardPage::QuantitySelectionWizardPage(
     const std::shared_ptr<const EntryRecord> &seed)
-    : RecordWizardPage(childWizardTitle(AppConstants::KIND_VALUE_ITEM),
-        AppConstants::DESCRIPTION_VALUE_ITEM)
+    : RecordWizardPage(
+        childWizardTitle(AppConstants::KIND_VALUE_ITEM), AppConstants::DESCRIPTION_VALUE_ITEM)
     , m_initialDate(seedingDateOf(seed.get()))
 { }
 
@@ -56,11 +56,10 @@ void QuantitySelectionWizardPage::createControl(QWidget *parent)
     addLabel(grid, 1, 0, AppConstants::LABEL_QUANTITY);
     m_quantityField = addText(grid, 1, 1, 1, QUANTITY_LIMIT, QStringLiteral("quantityText"));
     m_quantityField->setValidator(new DecimalVerifyListener(m_quantityField));
-    m_quantityField->setFixedWidth(m_quantityField->fontMetrics().horizontalAdvance(
-                                       QStringLiteral("0000"))
-        + 16);
-    m_unitLabel = new QLabel(AppConstants::translated(
-                                 isMetric() ? AppConstants::UNIT_METRIC : AppConstants::UNIT_IMPERIAL),
+    m_quantityField->setFixedWidth(
+        m_quantityField->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    m_unitLabel = new QLabel(AppConstants::translated(isMetric() ? AppConstants::UNIT_METRIC
+                                                                 : AppConstants::UNIT_IMPERIAL),
         container);
     m_unitLabel->setObjectName(QStringLiteral("unitLabel"));
     grid->addWidget(m_unitLabel, 1, 2);

@@ -25,8 +25,8 @@ class RecordPickWizard : public platform::Wizard
 public:
     // title heads the page; countAsked offers the count; leftOut: the
     // profiles never offered.
-    RecordPickWizard(QString title, bool countAsked,
-        std::vector<std::shared_ptr<TextProfileRecord>> leftOut);
+    RecordPickWizard(
+        QString title, bool countAsked, std::vector<std::shared_ptr<TextProfileRecord>> leftOut);
 
     void addPages() override;
     bool performFinish() override;

@@ -2,6 +2,7 @@
 
 #include "core/AppActivator.h"
 #include "core/RecordRegistry.h"
+#include "editors/ValueListEditListener.h"
 #include "model/AppConstants.h"
 #include "pages/SharedTextTable.h"
 #include "platform/base/JavaText.h"
@@ -92,8 +93,8 @@ platform::ComboViewer *RecordWizardPage::addCombo(
 platform::DateTimeField *RecordWizardPage::addDateTimeField(
     QGridLayout *grid, int row, int column, int span, const QString &objectName)
 {
-    auto *field
-        = new platform::DateTimeField(platform::DateTimeField::Kind::DateTime, grid->parentWidget());
+    auto *field = new platform::DateTimeField(
+        platform::DateTimeField::Kind::DateTime, grid->parentWidget());
     field->setObjectName(objectName);
     const AppActivator *activator = AppActivator::getDefault();
     const QString datePattern = activator ? activator->getDatePattern().value_or(
@@ -114,6 +115,16 @@ QPushButton *RecordWizardPage::addListButton(
     button->setFixedSize(22, 22);
     grid->addWidget(button, row, column);
     return button;
+}
+
+QWidget *RecordWizardPage::shell() const
+{
+    return getControl() ? getControl()->window() : nullptr;
+}
+
+void RecordWizardPage::editList(std::type_index listClass) const
+{
+    ValueListEditListener(shell(), listClass)();
 }
 
 void RecordWizardPage::selectOrFirst(

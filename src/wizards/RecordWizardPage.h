@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <typeindex>
 #include <vector>
 
 class QGridLayout;
@@ -101,6 +102,12 @@ protected:
     // The small button beside a list.
     static QPushButton *addListButton(
         QGridLayout *grid, int row, int column, const char *text, const QString &objectName);
+
+    // The window the page is shown in, for the dialogs it opens.
+    QWidget *shell() const;
+    // Opens the value list of the class over the page; the page's lists follow
+    // the stored change through the registry's events.
+    void editList(std::type_index listClass) const;
 
     // Selects the element (first element when null) and scrolls to it.
     static void selectOrFirst(platform::ComboViewer &viewer, const platform::ObjectPtr &element);

@@ -10,8 +10,8 @@ SeedingDateListener::SeedingDateListener(
     , m_field(field)
     , m_initialDate(std::move(initialDate))
 {
-    connect(field, &platform::DateTimeField::selectionChanged, this,
-        &SeedingDateListener::dateChanged);
+    connect(
+        field, &platform::DateTimeField::selectionChanged, this, &SeedingDateListener::dateChanged);
 }
 
 void SeedingDateListener::dateChanged()

@@ -26,8 +26,8 @@ QStringList namesOf(const RecordList<T> &children)
 } // namespace
 
 TextPairWizard::TextPairWizard(std::shared_ptr<PositionedLinkRecord> parent)
-    : ChildRecordWizard(std::move(parent), AppConstants::CHILD_WIZARD_TITLE,
-        AppConstants::KIND_TEXT_PAIR)
+    : ChildRecordWizard(
+        std::move(parent), AppConstants::CHILD_WIZARD_TITLE, AppConstants::KIND_TEXT_PAIR)
 { }
 
 void TextPairWizard::addPages()
@@ -48,8 +48,8 @@ std::shared_ptr<KeyedTextRecord> TextPairWizard::buildResult()
 }
 
 AltTextPairWizard::AltTextPairWizard(std::shared_ptr<ItemListB> parent)
-    : ChildRecordWizard(std::move(parent), AppConstants::CHILD_WIZARD_TITLE,
-        AppConstants::KIND_TEXT_PAIR)
+    : ChildRecordWizard(
+        std::move(parent), AppConstants::CHILD_WIZARD_TITLE, AppConstants::KIND_TEXT_PAIR)
 { }
 
 void AltTextPairWizard::addPages()

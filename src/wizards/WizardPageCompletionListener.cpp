@@ -15,8 +15,8 @@ WizardPageCompletionListener::WizardPageCompletionListener(QuantitySelectionWiza
 void WizardPageCompletionListener::attach(QLineEdit *text, QComboBox *combo)
 {
     connect(text, &QLineEdit::textChanged, this, &WizardPageCompletionListener::handleEvent);
-    connect(combo, &QComboBox::currentIndexChanged, this,
-        &WizardPageCompletionListener::handleEvent);
+    connect(
+        combo, &QComboBox::currentIndexChanged, this, &WizardPageCompletionListener::handleEvent);
 }
 
 void WizardPageCompletionListener::handleEvent()

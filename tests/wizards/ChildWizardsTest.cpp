@@ -45,7 +45,8 @@ protected:
     {
         WizardFixture::seed();
         exec("INSERT INTO simple_lookup_a (id, name) VALUES (801, 'Birch'), (802, 'Alder')");
-        exec("INSERT INTO coded_flagged_lookup (id, name, code, flag) VALUES (801, 'Kilo', 'K', 0)");
+        exec(
+            "INSERT INTO coded_flagged_lookup (id, name, code, flag) VALUES (801, 'Kilo', 'K', 0)");
         // Under reference 10 with the second reference: held, parent, free; under
         // 10 without it; under 11.
         exec("INSERT INTO detail_profile_record (id, name, first_link_id, second_link_id) VALUES "
@@ -142,7 +143,9 @@ TEST_F(ChildWizardsTest, eachWizardTitlesItsWindowBuildsItsChildAndCancelGivesNo
                 EXPECT_EQ(r->getSmallNumber(), int16_t('C'));
                 EXPECT_EQ(r->getDate(), std::nullopt);
             },
-            [](platform::Wizard &w) { return static_cast<ValueWizard &>(w).getResult() != nullptr; } },
+            [](platform::Wizard &w) {
+                return static_cast<ValueWizard &>(w).getResult() != nullptr;
+            } },
         { "link", [&] { return std::make_unique<LinkWizard>(entry(day, time)); },
             QStringLiteral("Add Link"),
             [](QDialog &w) {
@@ -160,7 +163,9 @@ TEST_F(ChildWizardsTest, eachWizardTitlesItsWindowBuildsItsChildAndCancelGivesNo
                     activator.getRecordRegistry()->getSimpleLookupAMap().at(801));
                 EXPECT_EQ(r->getDate(), QDateTime(QDate(2026, 5, 4), QTime(9, 30)));
             },
-            [](platform::Wizard &w) { return static_cast<LinkWizard &>(w).getResult() != nullptr; } },
+            [](platform::Wizard &w) {
+                return static_cast<LinkWizard &>(w).getResult() != nullptr;
+            } },
         { "item", [&] { return std::make_unique<ItemWizard>(profileParent()); },
             QStringLiteral("Add Item"),
             [this](QDialog &w) {
@@ -176,7 +181,9 @@ TEST_F(ChildWizardsTest, eachWizardTitlesItsWindowBuildsItsChildAndCancelGivesNo
                 EXPECT_EQ(r->getValue(), 2.5f);
                 EXPECT_EQ(r->getCodedLookup(), registry.getCodedFlaggedLookupMap().at(801));
             },
-            [](platform::Wizard &w) { return static_cast<ItemWizard &>(w).getResult() != nullptr; } },
+            [](platform::Wizard &w) {
+                return static_cast<ItemWizard &>(w).getResult() != nullptr;
+            } },
         { "text pair", [&] { return std::make_unique<TextPairWizard>(linkRecord); },
             QStringLiteral("Add Entry"),
             [](QDialog &w) {
@@ -263,13 +270,13 @@ TEST_F(ChildWizardsTest, uniqueNamePagesRefuseAListedNameWhateverItsCase)
     auto list = std::make_shared<ItemListB>();
     auto listed = std::make_shared<ItemListEntryB>();
     listed->setText(QStringLiteral("abc"));
-    list->setEntries(std::make_shared<std::vector<std::shared_ptr<ItemListEntryB>>>(
-        std::vector { listed }));
+    list->setEntries(
+        std::make_shared<std::vector<std::shared_ptr<ItemListEntryB>>>(std::vector { listed }));
     auto linkRecord = std::make_shared<PositionedLinkRecord>();
     auto item = std::make_shared<KeyedTextRecord>();
     item->setText(QStringLiteral("abc"));
-    linkRecord->setItems(std::make_shared<std::vector<std::shared_ptr<KeyedTextRecord>>>(
-        std::vector { item }));
+    linkRecord->setItems(
+        std::make_shared<std::vector<std::shared_ptr<KeyedTextRecord>>>(std::vector { item }));
 
     struct Case
     {

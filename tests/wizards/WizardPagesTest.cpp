@@ -140,6 +140,43 @@ TEST_F(WizardPagesTest, theSecondReferenceNeedsTheFirstIdTen)
     }
 }
 
+TEST_F(WizardPagesTest, listButtonsEditTheirListAndTheChoiceListsTheNewValueAtOnce)
+{
+    struct Case
+    {
+        const char *wizardId;
+        const char *button;
+        const char *combo;
+    };
+    const std::vector<Case> cases {
+        { AppConstants::WIZARD_NEW_ENTRY, "firstListButton", "firstCombo" },
+        { AppConstants::WIZARD_NEW_ENTRY, "secondListButton", "secondCombo" },
+        { AppConstants::WIZARD_NEW_RECORD_A, "firstListButton", "firstCombo" },
+        { AppConstants::WIZARD_NEW_RECORD_A, "secondListButton", "secondCombo" },
+        { AppConstants::WIZARD_NEW_RECORD_B, "firstListButton", "firstCombo" },
+        { AppConstants::WIZARD_NEW_RECORD_B, "secondListButton", "secondCombo" },
+        { AppConstants::WIZARD_NEW_RECORD_B, "thirdListButton", "thirdCombo" },
+    };
+    int added = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.wizardId) + " " + c.button);
+        const QString name = QStringLiteral("Added %1").arg(++added);
+        inspect(c.wizardId, [&](QDialog &w) {
+            dialogs->finishDialog([&](QDialog &list) {
+                dialogs->answerText(name);
+                list.findChild<QPushButton *>(QStringLiteral("addButton"))->click();
+            });
+            auto *button = w.findChild<QPushButton *>(QString::fromLatin1(c.button));
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isEnabled());
+            button->click();
+            EXPECT_GE(combo(w, c.combo)->findText(name), 0);
+        });
+    }
+    EXPECT_EQ(dialogs->unanswered(), 0);
+    EXPECT_TRUE(dialogs->scriptUsedUp());
+}
+
 class EmptyGroupsTest : public WizardFixture
 {
 protected:
