@@ -444,5 +444,21 @@ TEST_F(ChildWizardsTest, filteredPageNeverOffersTheParentOrItsProfilesAndClearsT
     EXPECT_EQ(dialogs->unanswered(), 0);
 }
 
+TEST_F(ChildWizardsTest, enterFinishesACompletePageAndEscapeCancels)
+{
+    for (const bool finish : { true, false }) {
+        SCOPED_TRACE(finish);
+        AltTextPairWizard wizard(std::make_shared<ItemListB>());
+        dialogs->cancelDialog([&](QDialog &w) {
+            type(w, "nameText", QStringLiteral("Name"));
+            QTest::keyClick(field(w, "nameText"), finish ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        platform::WizardDialog dialog(nullptr, &wizard);
+        EXPECT_EQ(dialog.open(), finish ? platform::Dialog::OK : platform::Dialog::CANCEL);
+        EXPECT_EQ(wizard.getResult() != nullptr, finish);
+    }
+    EXPECT_EQ(dialogs->unanswered(), 0);
+}
+
 } // namespace
 } // namespace quillmere::test
