@@ -227,5 +227,37 @@ TEST_F(AppWindowTest, theYearsPerspectiveShowsTheYearTreeInFront)
     EXPECT_EQ(area(AppConstants::VIEW_YEAR_TREE), Qt::LeftDockWidgetArea);
 }
 
+// The folders take their ratios' shares of the window, as started and after
+// a switch of perspective in the shown window (not the views' smallest sizes).
+TEST_F(AppWindowTest, eachPerspectiveGivesItsFoldersTheirShareOfTheShownWindow)
+{
+    startWorkbench();
+    const struct
+    {
+        const char *perspective;
+        const char *front;
+    } rows[] = {
+        { nullptr, AppConstants::VIEW_RECORD_TREE },
+        { AppConstants::PERSPECTIVE_YEARS_ID, AppConstants::VIEW_YEAR_TREE },
+        { AppConstants::PERSPECTIVE_GROUPS_ID, AppConstants::VIEW_GROUPED_A },
+        { AppConstants::PERSPECTIVE_ID, AppConstants::VIEW_RECORD_TREE },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.perspective ? row.perspective : "as started");
+        if (row.perspective)
+            page()->setPerspective(id(row.perspective));
+        QApplication::processEvents();
+        const QDockWidget *left = dock(row.front);
+        const QDockWidget *bottom = dock(AppConstants::VIEW_SELECTION_TRACKING);
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(bottom, nullptr);
+        const double width = window()->width();
+        EXPECT_NEAR(left->width() / width, 0.2, 0.03) << left->width() << " of " << width;
+        EXPECT_EQ(bottom->width(), left->width());
+        const double height = left->height() + bottom->height();
+        EXPECT_NEAR(left->height() / height, 0.6, 0.05) << left->height() << " of " << height;
+    }
+}
+
 } // namespace
 } // namespace quillmere::test

@@ -78,6 +78,8 @@ void DockPlacement::place(QMainWindow &window, const PageLayout *layout, QDockWi
     if (!anchor) {
         // Beside the editor area: the folder takes its share of the window.
         window.addDockWidget(areaOf(folder->relationship), dock, orientation);
+        // A shown window ignores the size asked for a dock that is still hidden.
+        dock->show();
         const float share = newFirst ? folder->ratio : 1.0F - folder->ratio;
         window.resizeDocks(
             { dock }, { static_cast<int>(extent(window, orientation) * share) }, orientation);
