@@ -79,7 +79,12 @@ void NewRecordPageE::createControl(QWidget *parent)
     for (const char *title : { AppConstants::LABEL_POSITION, AppConstants::LABEL_NAME,
              AppConstants::LABEL_SECOND_TEXT, AppConstants::LABEL_ID })
         (new platform::TableViewerColumn(m_viewer))->setText(AppConstants::translated(title));
-    m_viewer->getTable()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The texts share the width; the position and the id take what they need.
+    QHeaderView *header = m_viewer->getTable()->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     m_viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     m_viewer->setLabelProvider(std::make_shared<EntryLabelProvider>());
     m_viewer->setInput(platform::ListInput::of(m_items));
@@ -123,8 +128,7 @@ void NewRecordPageE::addItem()
     m_items->push_back(entry);
     renumber();
     m_viewer->refresh();
-    m_viewer->setSelection(platform::ElementList { entry }, true);
-    updateButtons();
+    selectRow(static_cast<int>(m_items->size()) - 1);
 }
 
 void NewRecordPageE::removeItem()
@@ -135,6 +139,8 @@ void NewRecordPageE::removeItem()
     m_items->erase(m_items->begin() + row);
     renumber();
     m_viewer->refresh();
+    // An entry equal to the removed one must not take over its selection.
+    m_viewer->getTable()->clearSelection();
     updateButtons();
 }
 
@@ -146,10 +152,8 @@ void NewRecordPageE::moveItem(int step)
         return;
     std::swap((*m_items)[row], (*m_items)[target]);
     renumber();
-    const platform::ObjectPtr moved = (*m_items)[target];
     m_viewer->refresh();
-    m_viewer->setSelection(platform::ElementList { moved }, true);
-    updateButtons();
+    selectRow(target);
 }
 
 void NewRecordPageE::renumber()
@@ -159,15 +163,19 @@ void NewRecordPageE::renumber()
         entry->setPosition(position++);
 }
 
+// Rows, not elements: two new entries of the same profile are equal, and
+// selecting by element would always find the first of them.
 int NewRecordPageE::selectedRow() const
 {
-    const platform::ElementList selection = m_viewer->getSelectedElements();
-    if (selection.empty())
-        return -1;
-    for (int i = 0; i < static_cast<int>(m_items->size()); ++i)
-        if ((*m_items)[i] == selection.front())
-            return i;
-    return -1;
+    return m_viewer->getSelectionIndex();
+}
+
+void NewRecordPageE::selectRow(int row)
+{
+    QTableView *table = m_viewer->getTable();
+    table->selectRow(row);
+    table->scrollTo(table->model()->index(row, 0));
+    updateButtons();
 }
 
 void NewRecordPageE::updateButtons()

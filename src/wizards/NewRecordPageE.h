@@ -39,6 +39,7 @@ private:
     void moveItem(int step);
     void renumber();
     int selectedRow() const;
+    void selectRow(int row);
     void updateButtons();
     void updatePageComplete();
     void profilesChanged();
