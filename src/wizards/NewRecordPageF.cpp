@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -46,12 +47,16 @@ void NewRecordPageF::createControl(QWidget *parent)
     m_picture->setFixedSize(PREVIEW_SIZE, PREVIEW_SIZE);
     m_picture->setFrameShape(QFrame::StyledPanel);
     m_picture->setAlignment(Qt::AlignCenter);
-    grid->addWidget(m_picture, 2, 1, Qt::AlignLeft);
     auto *choose
         = new QPushButton(AppConstants::translated(AppConstants::BUTTON_CHOOSE_PICTURE), container);
     choose->setObjectName(QStringLiteral("choosePictureButton"));
     connect(choose, &QPushButton::clicked, this, &NewRecordPageF::choosePicture);
-    grid->addWidget(choose, 2, 2, Qt::AlignTop);
+    // The button beside the preview it fills.
+    auto *pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(m_picture);
+    pictureRow->addWidget(choose, 0, Qt::AlignTop);
+    pictureRow->addStretch(1);
+    grid->addLayout(pictureRow, 2, 1, 1, 2);
 
     m_flag = new QCheckBox(AppConstants::translated(AppConstants::LABEL_FLAG), container);
     m_flag->setObjectName(QStringLiteral("flagCheck"));
