@@ -1,13 +1,22 @@
 #include "WizardFixture.h"
 
+#include "core/RecordDaoConstants.h"
 #include "model/DetailProfileRecord.h"
 #include "model/EntryRecord.h"
 #include "model/FlaggedLookupC.h"
 #include "model/FlaggedLookupD.h"
+#include "model/ImageRecord.h"
+#include "model/ItemListA.h"
+#include "model/ItemListB.h"
+#include "model/ItemListEntryA.h"
+#include "model/TextProfileRecord.h"
 #include "platform/ui/dialogs/DateTimeField.h"
 #include "wizards/NewEntryWizardPage.h"
 
 #include <QCheckBox>
+#include <QImage>
+#include <QTableView>
+#include <QTemporaryDir>
 
 namespace quillmere::test {
 namespace {
@@ -175,6 +184,114 @@ TEST_F(WizardPagesTest, listButtonsEditTheirListAndTheChoiceListsTheNewValueAtOn
     }
     EXPECT_EQ(dialogs->unanswered(), 0);
     EXPECT_TRUE(dialogs->scriptUsedUp());
+}
+
+TEST_F(WizardPagesTest, theListPageAddsMovesAndRemovesNumberedEntries)
+{
+    events.clear();
+    dialogs->finishDialog([this](QDialog &w) {
+        // A profile stored while the wizard is open joins its list.
+        auto second = std::make_shared<TextProfileRecord>();
+        second->setName(QStringLiteral("Second"));
+        second->setFirstNumber(
+            activator.getRecordRegistry()->getTextDetailsRecordList()->front()->getId());
+        RecordDaoConstants::get().RECORD_STORE_DAO.insertProfile(connection(), *second);
+        connection().commit();
+        activator.getRecordRegistry()->addTextProfileRecord(second);
+        QComboBox *profiles = combo(w, "profileCombo");
+        ASSERT_EQ(profiles->count(), 2);
+
+        type(w, "nameText", QStringLiteral("Shortlist"));
+        const auto button = [&w](const char *name) {
+            return w.findChild<QPushButton *>(QString::fromLatin1(name));
+        };
+        auto *table = w.findChild<QTableView *>(QStringLiteral("itemsTable"));
+        const auto cell = [table](int row, int column) {
+            return table->model()->index(row, column).data().toString();
+        };
+        for (int i = 0; i < 3; ++i) {
+            profiles->setCurrentIndex(i % 2);
+            QTest::mouseClick(button("addButton"), Qt::LeftButton);
+        }
+        // The added entry is selected: the last one can go up, not down.
+        ASSERT_EQ(table->model()->rowCount(), 3);
+        EXPECT_TRUE(button("upButton")->isEnabled());
+        EXPECT_FALSE(button("downButton")->isEnabled());
+        const QString last = cell(2, 1);
+
+        table->selectRow(0);
+        EXPECT_FALSE(button("upButton")->isEnabled());
+        QTest::mouseClick(button("downButton"), Qt::LeftButton);
+        QTest::mouseClick(button("downButton"), Qt::LeftButton);
+        EXPECT_EQ(cell(1, 1), last);
+        table->selectRow(0);
+        QTest::mouseClick(button("removeButton"), Qt::LeftButton);
+        ASSERT_EQ(table->model()->rowCount(), 2);
+        EXPECT_FALSE(button("removeButton")->isEnabled());
+        EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+        EXPECT_EQ(cell(0, 1), last);
+        EXPECT_EQ(cell(1, 0), QStringLiteral("2"));
+    });
+    openWizard(QString::fromLatin1(AppConstants::WIZARD_NEW_RECORD_E));
+
+    ASSERT_EQ(events.size(), 2u);
+    const auto list = std::dynamic_pointer_cast<ItemListA>(events.back().record);
+    ASSERT_TRUE(list && list->getEntries());
+    auto rows = connection().executeQuery(
+        QStringLiteral("SELECT p.name, e.position FROM item_list_entry_a e JOIN "
+                       "text_profile_record p ON p.id = e.linked_record_id WHERE e.number = ? "
+                       "ORDER BY e.position"),
+        { *list->getId() });
+    for (const auto &entry : *list->getEntries()) {
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.getText(1), entry->getLinkedRecord()->getName());
+        EXPECT_EQ(rows.getInt(2), entry->getPosition());
+    }
+    EXPECT_FALSE(rows.next());
+}
+
+TEST_F(WizardPagesTest, theNoteListPageKeepsAPictureAndItsScaledCopyAndRefusesABrokenFile)
+{
+    QTemporaryDir files;
+    const QString picture = files.filePath(QStringLiteral("wide.png"));
+    const QString broken = files.filePath(QStringLiteral("broken.png"));
+    QImage wide(1200, 600, QImage::Format_RGB32);
+    wide.fill(Qt::darkGreen);
+    ASSERT_TRUE(wide.save(picture));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    }
+    QByteArray pictureBytes;
+    {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        pictureBytes = file.readAll();
+    }
+
+    events.clear();
+    dialogs->finishDialog([this](QDialog &w) {
+        type(w, "nameText", QStringLiteral("Notes"));
+        auto *choose = w.findChild<QPushButton *>(QStringLiteral("choosePictureButton"));
+        QTest::mouseClick(choose, Qt::LeftButton);
+        EXPECT_EQ(dialogs->count(platform::DialogServiceScripted::Kind::Error), 0);
+        QTest::mouseClick(choose, Qt::LeftButton);
+        EXPECT_EQ(dialogs->count(platform::DialogServiceScripted::Kind::Error), 1);
+    });
+    dialogs->answerPath(picture);
+    dialogs->answerPath(broken);
+    openWizard(QString::fromLatin1(AppConstants::WIZARD_NEW_RECORD_F));
+
+    ASSERT_EQ(events.size(), 1u);
+    const auto list = std::dynamic_pointer_cast<ItemListB>(events[0].record);
+    ASSERT_TRUE(list && list->getImage());
+    EXPECT_EQ(list->getImage()->getImageData(), pictureBytes);
+    const auto scaled = list->getImage()->getScaledImageData();
+    ASSERT_TRUE(scaled);
+    const QImage copy = QImage::fromData(*scaled, "JPEG");
+    EXPECT_EQ(copy.width(), activator.getPictureWidth());
+    EXPECT_EQ(copy.height(), (activator.getPictureWidth() + 1) / 2);
 }
 
 class EmptyGroupsTest : public WizardFixture
