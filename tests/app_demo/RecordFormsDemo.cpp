@@ -1,0 +1,131 @@
+// Starts the program on a data directory of its own with a few sample records
+// and, once its window is up, opens one creation wizard, the text details
+// editor or the File > New menu, to look at them on a real display.
+//
+//   record_forms_demo <data dir> <entry|a|b|c|d|e|f|details|menu>
+
+#include "core/AppActivator.h"
+#include "core/DataAccessHandle.h"
+#include "core/RecordRegistry.h"
+#include "core/ResultRowReader.h"
+#include "model/AppConstants.h"
+#include "model/TextDetailsRecordEditorInput.h"
+#include "platform/base/PreferenceStore.h"
+#include "platform/ui/workbench/CommandService.h"
+#include "platform/ui/workbench/EvaluationContext.h"
+#include "platform/ui/workbench/Workbench.h"
+#include "platform/ui/workbench/WorkbenchPage.h"
+#include "platform/ui/workbench/WorkbenchWindow.h"
+#include "workbench/AppApplication.h"
+#include "workbench/AppPreferenceInitializer.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <cstdio>
+#include <map>
+
+using namespace quillmere;
+
+namespace {
+
+// Groups, members, composite records, references and one record of each
+// further kind, so that every list of the wizards has something to show.
+void seed(const QString &dataDirectory)
+{
+    AppActivator activator;
+    AppActivator::StartContext context;
+    context.dataDirectory = dataDirectory;
+    context.configureLogging = false;
+    context.initializePreferences
+        = [] { AppPreferenceInitializer().initializeDefaultPreferences(); };
+    activator.start(context);
+    ResultRowReader &connection = *activator.getDataAccessHandle()->openConnection();
+    const auto exec = [&connection](const char *sql, const QVariantList &params = {}) {
+        connection.executeUpdate(QString::fromLatin1(sql), params);
+    };
+    exec("INSERT INTO lookup_group (id, name, first_flag, second_flag) VALUES "
+         "(900, 'Garden', 0, 0), (901, 'Orchard and the long meadow beyond it', 0, 0)");
+    exec("INSERT INTO lookup_group_member (id, name, number, first_flag, second_flag) VALUES "
+         "(910, 'Raised beds', 900, 0, 0), (911, 'Greenhouse', 900, 0, 0)");
+    exec("INSERT INTO composite_record (name, group_member_id, group_id) VALUES "
+         "('North plot', 910, 900), ('South plot', 910, 900)");
+    for (const char *table : { "flagged_lookup_c", "flagged_lookup_d", "flagged_lookup_e" }) {
+        connection.executeUpdate(QStringLiteral("INSERT OR IGNORE INTO %1 (id, name, first_flag, "
+                                                "second_flag) VALUES (10, 'Ten', 0, 0), "
+                                                "(11, 'Eleven', 0, 0)")
+                                     .arg(QString::fromLatin1(table)));
+    }
+    exec("INSERT INTO text_details_record (name, text1, text2, text7, flag) VALUES "
+         "('Sizes', 'Width', 'Height', 'Depth', 0)");
+    exec("INSERT INTO text_profile_record (name, second_text) VALUES "
+         "('Tall', 'grows high'), ('Short', 'stays low')");
+    connection.commit();
+    activator.getPreferenceStore().setValue(
+        QString::fromLatin1(AppConstants::PREF_LAST_GROUP_ID), 900);
+    activator.stop();
+}
+
+const std::map<QString, const char *> WIZARDS = {
+    { QStringLiteral("entry"), AppConstants::WIZARD_NEW_ENTRY },
+    { QStringLiteral("a"), AppConstants::WIZARD_NEW_RECORD_A },
+    { QStringLiteral("b"), AppConstants::WIZARD_NEW_RECORD_B },
+    { QStringLiteral("c"), AppConstants::WIZARD_NEW_RECORD_C },
+    { QStringLiteral("d"), AppConstants::WIZARD_NEW_RECORD_D },
+    { QStringLiteral("e"), AppConstants::WIZARD_NEW_RECORD_E },
+    { QStringLiteral("f"), AppConstants::WIZARD_NEW_RECORD_F },
+};
+
+void show(const QString &what)
+{
+    platform::Workbench *workbench = platform::Workbench::getInstance();
+    platform::WorkbenchWindow *window = workbench ? workbench->getActiveWorkbenchWindow() : nullptr;
+    if (!window) {
+        QTimer::singleShot(500, [what] { show(what); });
+        return;
+    }
+    if (what == QLatin1String("details")) {
+        const auto records
+            = AppActivator::getDefault()->getRecordRegistry()->getTextDetailsRecordList();
+        if (records && !records->empty())
+            window->getActivePage()->openEditor(std::make_shared<TextDetailsRecordEditorInput>(
+                                                    records->front(), QString(), QString()),
+                QString::fromLatin1(AppConstants::EDITOR_TEXT_DETAILS_RECORD));
+    } else if (what == QLatin1String("menu")) {
+        for (QMenu *menu : window->menuBar()->findChildren<QMenu *>()) {
+            if (menu->title() == QStringLiteral("&New")) {
+                menu->popup(window->mapToGlobal(QPoint(120, 60)));
+                break;
+            }
+        }
+    } else if (const auto wizard = WIZARDS.find(what); wizard != WIZARDS.end()) {
+        platform::EvaluationContext context;
+        context.activeWindow = window;
+        workbench->getCommandService().executeCommand(
+            QString::fromLatin1(AppConstants::COMMAND_OPEN_WIZARD),
+            { { QString::fromLatin1(AppConstants::PARAMETER_WIZARD),
+                QString::fromLatin1(wizard->second) } },
+            context);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
+    QCoreApplication::setApplicationName(QStringLiteral("QuillmereDemo"));
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: record_forms_demo <data dir> <entry|a..f|details|menu>\n");
+        return 2;
+    }
+    AppActivator::StartContext context;
+    context.dataDirectory = QString::fromLocal8Bit(argv[1]);
+    seed(context.dataDirectory);
+    const QString what = QString::fromLocal8Bit(argv[2]);
+    QTimer::singleShot(1000, [what] { show(what); });
+    return AppApplication().run(context);
+}
