@@ -61,6 +61,28 @@ TEST_F(WizardPagesTest, entryPageCascadesAndNeedsAFirstDateAndARecord)
     });
 }
 
+TEST_F(WizardPagesTest, entryPageMakesARecordForItsChosenGroupAndMemberAndListsIt)
+{
+    inspect(AppConstants::WIZARD_NEW_ENTRY, [this](QDialog &w) {
+        // Away from the group and member the preferences chose.
+        QComboBox *groups = combo(w, "firstCombo");
+        groups->setCurrentIndex(groups->currentIndex() == 0 ? 1 : 0);
+        const QString group = groups->currentText();
+        const QString member = combo(w, "secondCombo")->currentText();
+        ASSERT_FALSE(member.isEmpty());
+        EXPECT_EQ(combo(w, "recordACombo")->count(), 0);
+
+        dialogs->finishDialog([&](QDialog &nested) {
+            EXPECT_EQ(combo(nested, "firstCombo")->currentText(), group);
+            EXPECT_EQ(combo(nested, "secondCombo")->currentText(), member);
+            type(nested, "nameText", QStringLiteral("East plot"));
+        });
+        w.findChild<QPushButton *>(QStringLiteral("newRecordAButton"))->click();
+        EXPECT_EQ(combo(w, "recordACombo")->findText(QStringLiteral("East plot")), 0);
+    });
+    EXPECT_EQ(dialogs->unanswered(), 0);
+}
+
 TEST_F(WizardPagesTest, entryPageStartsOnTheFirstGroupForAnUnknownPreference)
 {
     activator.getPreferenceStore().setValue(
