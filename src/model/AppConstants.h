@@ -362,6 +362,25 @@ public:
     static constexpr const char *PICTURE_FAILED
         = QT_TRANSLATE_NOOP("AppConstants", "The picture could not be read: %1");
 
+    // The wizards of the entry editor's child items.
+    static constexpr const char *KIND_DATES_ITEM = QT_TRANSLATE_NOOP("AppConstants", "Dated Item");
+    static constexpr const char *KIND_DETAILS_ITEM
+        = QT_TRANSLATE_NOOP("AppConstants", "Labelled Date");
+    static constexpr const char *KIND_OVERVIEW_ITEM
+        = QT_TRANSLATE_NOOP("AppConstants", "Linked Item");
+    static constexpr const char *DESCRIPTION_DATES_ITEM
+        = QT_TRANSLATE_NOOP("AppConstants", "Enter the two dates of the new item.");
+    static constexpr const char *DESCRIPTION_DETAILS_ITEM
+        = QT_TRANSLATE_NOOP("AppConstants", "Enter the date of the new item.");
+    static constexpr const char *DESCRIPTION_OVERVIEW_ITEM = QT_TRANSLATE_NOOP(
+        "AppConstants", "The new item is named as shown; enter its two dates.");
+    // Item names: "<prefix>_<entry id> #<n>" on the dates and details pages,
+    // "<prefix>_<n>" on the overview page; n counts up per entry.
+    static constexpr const char *DATES_ITEM_NAME = QT_TRANSLATE_NOOP("AppConstants", "Dated");
+    static constexpr const char *DETAILS_ITEM_NAME = QT_TRANSLATE_NOOP("AppConstants", "Label");
+    static constexpr const char *OVERVIEW_ITEM_NAME = QT_TRANSLATE_NOOP("AppConstants", "Item");
+    static constexpr const char *ITEM_NAME_NUMBER = " #";
+
     // The group and member that the new-entry page chooses first, by id.
     static constexpr const char *PREF_LAST_GROUP_ID = "lastGroupId";
     static constexpr const char *PREF_LAST_GROUP_MEMBER_ID = "lastGroupMemberId";
@@ -416,6 +435,23 @@ public:
         = "com.brantisle.quillmere.editors.SummaryFormEditor";
     static constexpr const char *EDITOR_ITEM_LIST_B
         = "com.brantisle.quillmere.editors.TwoPageFormEditor";
+
+    // The pages of the entry editor, in the order the editor adds them. The
+    // links of the first page name the pages they switch to by these ids.
+    static constexpr const char *ENTRY_PAGE_TABLES = "com.brantisle.quillmere.pages.EntryTablesPage";
+    static constexpr const char *ENTRY_PAGE_DATES = "com.brantisle.quillmere.pages.EntryDatesPage";
+    static constexpr const char *ENTRY_PAGE_OVERVIEW
+        = "com.brantisle.quillmere.pages.EntryOverviewPage";
+    static constexpr const char *ENTRY_PAGE_SECTION
+        = "com.brantisle.quillmere.pages.EntrySectionPage";
+    static constexpr const char *ENTRY_PAGE_CHILD_LISTS
+        = "com.brantisle.quillmere.pages.EntryEditorPageB";
+    static constexpr const char *ENTRY_PAGE_DETAILS
+        = "com.brantisle.quillmere.pages.EntryDetailsPage";
+    static constexpr const char *ENTRY_PAGE_REFERENCES
+        = "com.brantisle.quillmere.pages.EntryEditorPageA";
+    // Between the entry's related record and its first date in the editor's tab.
+    static constexpr const char *ENTRY_NAME_SEPARATOR = " - ";
 
     static constexpr const char *COMMAND_EDIT_SELECTION
         = "com.brantisle.quillmere.commands.editSelection";

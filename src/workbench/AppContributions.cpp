@@ -1,6 +1,7 @@
 #include "workbench/AppContributions.h"
 
 #include "editors/EditStateSourceProvider.h"
+#include "editors/EntryFormEditor.h"
 #include "editors/SecondaryFormEditor.h"
 #include "editors/ValueListKind.h"
 #include "model/AppConstants.h"
@@ -165,6 +166,7 @@ std::vector<platform::ViewDescriptor> views()
 std::vector<platform::EditorDescriptor> editors()
 {
     return {
+        editor<EntryFormEditor>(AppConstants::EDITOR_ENTRY_RECORD, tr("Entry")),
         editor<SecondaryFormEditor>(AppConstants::EDITOR_TEXT_DETAILS_RECORD, tr("Text Details")),
     };
 }

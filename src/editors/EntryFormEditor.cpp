@@ -1,0 +1,76 @@
+#include "editors/EntryFormEditor.h"
+
+#include "core/AppActivator.h"
+#include "model/AppConstants.h"
+#include "model/CompositeRecord.h"
+#include "pages/EntryDatesPage.h"
+#include "pages/EntryDetailsPage.h"
+#include "pages/EntryTablesPage.h"
+#include "persistence/ChangeDaoConstants.h"
+#include "platform/base/PreferenceStore.h"
+
+#include <QLocale>
+
+namespace quillmere {
+
+EntryFormEditor::EntryFormEditor()
+    : RecordFormEditor(RecordRegistry::TOPIC_ENTRY_RECORD)
+{ }
+
+QString EntryFormEditor::partNameOf(const EntryRecord &record)
+{
+    const AppActivator *activator = AppActivator::getDefault();
+    const std::optional<QString> chosen = activator ? activator->getDatePattern() : std::nullopt;
+    const QString pattern = chosen == QLatin1String(AppConstants::DATE_PATTERN_ALTERNATIVE)
+        ? QString::fromLatin1(AppConstants::DATE_PATTERN_ALTERNATIVE)
+        : QString::fromLatin1(AppActivator::DATE_PATTERN_DEFAULT);
+    const auto &related = record.getRelatedRecord();
+    const QString name = related ? related->getName().value_or(QString()) : QString();
+    const QString date
+        = record.getFirstDate() ? QLocale().toString(*record.getFirstDate(), pattern) : QString();
+    return name + QString::fromLatin1(AppConstants::ENTRY_NAME_SEPARATOR) + date;
+}
+
+void EntryFormEditor::addPages()
+{
+    addPageLogged("EntryTablesPage", [this] {
+        m_tablesPage = new EntryTablesPage(
+            this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());
+        return m_tablesPage;
+    });
+    addPageLogged("EntryDatesPage", [this] {
+        return new EntryDatesPage(
+            this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());
+    });
+    // The overview page, the measure page (EntrySectionPart) and the child
+    // lists page (EntryEditorPageB) come here, in that order.
+    addPageLogged("EntryDetailsPage", [this] {
+        return new EntryDetailsPage(
+            this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());
+    });
+    // The references page (EntryEditorPageA) comes last.
+}
+
+QString EntryFormEditor::computePartName() const
+{
+    return partNameOf(*getContext()->getWorking());
+}
+
+void EntryFormEditor::saveRecord(ResultRowReader &connection)
+{
+    ChangeDaoConstants::get().CHILD_COLLECTION_SYNC.save(
+        connection, getContext()->getStored(), getContext()->getWorking());
+}
+
+void EntryFormEditor::publishSaved()
+{
+    getContext()->registry()->updateEntryRecord(getContext()->getWorking());
+}
+
+void EntryFormEditor::refreshPages()
+{
+    if (m_tablesPage)
+        m_tablesPage->refreshAfterSave();
+}
+
+} // namespace quillmere
