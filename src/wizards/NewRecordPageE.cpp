@@ -85,6 +85,7 @@ void NewRecordPageE::createControl(QWidget *parent)
     header->setSectionResizeMode(1, QHeaderView::Stretch);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
     header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
     m_viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     m_viewer->setLabelProvider(std::make_shared<EntryLabelProvider>());
     m_viewer->setInput(platform::ListInput::of(m_items));

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -101,6 +102,15 @@ void show(const QString &what)
             }
         }
     } else if (const auto wizard = WIZARDS.find(what); wizard != WIZARDS.end()) {
+        if (what == QLatin1String("e")) {
+            // Two entries, to see the table's rows.
+            QTimer::singleShot(1000, [] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    if (auto *add = dialog->findChild<QPushButton *>(QStringLiteral("addButton")))
+                        for (int i = 0; i < 2; ++i)
+                            add->click();
+            });
+        }
         platform::EvaluationContext context;
         context.activeWindow = window;
         workbench->getCommandService().executeCommand(
