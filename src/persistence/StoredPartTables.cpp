@@ -6,6 +6,8 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Logger.h"
 
+#include <algorithm>
+
 namespace quillmere {
 
 namespace {
@@ -24,10 +26,10 @@ StoredPartTables::StoredPartTables(ResultRowReader &context)
 
 void StoredPartTables::readNames()
 {
-    BulkRowReader rows(m_context, QStringLiteral("SELECT id, name FROM lookup_item"));
+    BulkRowReader rows(m_context, QStringLiteral("SELECT id, name FROM lookup_item ORDER BY id"));
     while (rows.next()) {
         if (const std::optional<int32_t> id = rows.row().integer(0))
-            m_names.emplace(*id, rows.row().text(1));
+            m_names.emplace_back(*id, rows.row().text(1));
     }
     m_namesRead = true;
 }
@@ -61,8 +63,10 @@ void StoredPartTables::fill(LookupItem &part)
             QStringLiteral("A lookup item without an id cannot be read"));
     if (!m_namesRead)
         readNames();
-    const auto found = m_names.find(*part.getId());
-    if (found != m_names.end())
+    const int32_t id = *part.getId();
+    const auto found = std::lower_bound(m_names.begin(), m_names.end(), id,
+        [](const auto &entry, int32_t value) { return entry.first < value; });
+    if (found != m_names.end() && found->first == id)
         part.setName(found->second);
 }
 

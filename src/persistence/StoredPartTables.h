@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace quillmere {
 
@@ -44,7 +46,9 @@ private:
     ResultRowReader &m_context;
     bool m_namesRead = false;
     bool m_imagesRead = false;
-    std::unordered_map<int32_t, std::optional<QString>> m_names;
+    // In id order, as the table gives them: one block for every name, found by
+    // binary search, where a hash map would take a heap block per name.
+    std::vector<std::pair<int32_t, std::optional<QString>>> m_names;
     std::unordered_map<int32_t, ImageRow> m_images;
 };
 

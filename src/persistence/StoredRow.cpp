@@ -23,12 +23,20 @@ int StoredRow::nativeColumn(int column) const
     return column + m_firstColumn;
 }
 
+sqlite3_value *StoredRow::nativeValue(int column) const
+{
+    // Every sqlite3_column_* call takes the connection's mutex; the value is
+    // fetched once and asked for its type and contents without it. Such an
+    // unprotected value is safe on the one thread that steps the statement.
+    return sqlite3_column_value(m_statement, nativeColumn(column));
+}
+
 std::optional<int64_t> StoredRow::nativeInteger(int column) const
 {
-    const int native = nativeColumn(column);
-    if (sqlite3_column_type(m_statement, native) == SQLITE_NULL)
+    sqlite3_value *value = nativeValue(column);
+    if (sqlite3_value_type(value) == SQLITE_NULL)
         return std::nullopt;
-    return sqlite3_column_int64(m_statement, native);
+    return sqlite3_value_int64(value);
 }
 
 const QVariant &StoredRow::at(int column) const
@@ -41,7 +49,7 @@ const QVariant &StoredRow::at(int column) const
 bool StoredRow::isNull(int column) const
 {
     if (m_statement)
-        return sqlite3_column_type(m_statement, nativeColumn(column)) == SQLITE_NULL;
+        return sqlite3_value_type(nativeValue(column)) == SQLITE_NULL;
     const QVariant &value = at(column);
     return !value.isValid() || value.isNull();
 }
@@ -89,31 +97,35 @@ std::optional<bool> StoredRow::boolean(int column) const
 
 std::optional<double> StoredRow::real(int column) const
 {
+    if (m_statement) {
+        sqlite3_value *value = nativeValue(column);
+        if (sqlite3_value_type(value) == SQLITE_NULL)
+            return std::nullopt;
+        return sqlite3_value_double(value);
+    }
     if (isNull(column))
         return std::nullopt;
-    if (m_statement)
-        return sqlite3_column_double(m_statement, nativeColumn(column));
     return at(column).toDouble();
 }
 
 std::optional<float> StoredRow::singleReal(int column) const
 {
-    if (isNull(column))
-        return std::nullopt;
-    if (m_statement)
-        return float(sqlite3_column_double(m_statement, nativeColumn(column)));
-    return float(at(column).toDouble());
+    const std::optional<double> value = real(column);
+    return value ? std::optional<float>(float(*value)) : std::nullopt;
 }
 
 std::optional<QString> StoredRow::text(int column) const
 {
+    if (m_statement) {
+        sqlite3_value *value = nativeValue(column);
+        if (sqlite3_value_type(value) == SQLITE_NULL)
+            return std::nullopt;
+        // The text first, then its length in that encoding.
+        const auto *utf8 = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        return QString::fromUtf8(utf8, sqlite3_value_bytes(value));
+    }
     if (isNull(column))
         return std::nullopt;
-    if (m_statement) {
-        const int native = nativeColumn(column);
-        const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, native));
-        return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, native));
-    }
     return at(column).toString();
 }
 
@@ -133,13 +145,15 @@ std::optional<QDateTime> StoredRow::dateTime(int column) const
 
 std::optional<QByteArray> StoredRow::bytes(int column) const
 {
+    if (m_statement) {
+        sqlite3_value *value = nativeValue(column);
+        if (sqlite3_value_type(value) == SQLITE_NULL)
+            return std::nullopt;
+        const auto *data = static_cast<const char *>(sqlite3_value_blob(value));
+        return QByteArray(data, sqlite3_value_bytes(value));
+    }
     if (isNull(column))
         return std::nullopt;
-    if (m_statement) {
-        const int native = nativeColumn(column);
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, native));
-        return QByteArray(data, sqlite3_column_bytes(m_statement, native));
-    }
     return at(column).toByteArray();
 }
 

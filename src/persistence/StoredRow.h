@@ -10,6 +10,7 @@
 #include <optional>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace quillmere {
 
@@ -46,6 +47,7 @@ private:
     const QVariant &at(int column) const;
     // The native statement's column of `column`; std::out_of_range beyond the row.
     int nativeColumn(int column) const;
+    sqlite3_value *nativeValue(int column) const;
     std::optional<int64_t> nativeInteger(int column) const;
 
     QVariantList m_values;
