@@ -314,6 +314,14 @@ public:
         "AppConstants", "Enter the name of the list and add the text profiles it holds.");
     static constexpr const char *DESCRIPTION_RECORD_F
         = QT_TRANSLATE_NOOP("AppConstants", "Enter the name, a note and a picture of the list.");
+    // The child wizards of the entry editor's measure items and timed items.
+    static constexpr const char *KIND_MEASURE_ITEM
+        = QT_TRANSLATE_NOOP("AppConstants", "Measure Item");
+    static constexpr const char *DESCRIPTION_MEASURE_ITEM = QT_TRANSLATE_NOOP(
+        "AppConstants", "Enter the measure item in detail or as a summary of several.");
+    static constexpr const char *KIND_TIMED_ITEM = QT_TRANSLATE_NOOP("AppConstants", "Timed Item");
+    static constexpr const char *DESCRIPTION_TIMED_ITEM = QT_TRANSLATE_NOOP(
+        "AppConstants", "Enter the text, the two dates and the size of the timed item.");
 
     // Labels of the creation wizards' pages (shown followed by a colon).
     static constexpr const char *LABEL_NAME = QT_TRANSLATE_NOOP("AppConstants", "Name");

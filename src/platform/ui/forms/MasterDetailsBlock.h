@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QSplitter>
 
@@ -26,6 +27,9 @@ public:
 
     DetailsPart *getDetailsPart() const { return detailsPart.get(); }
     QSplitter *getSashForm() const { return sashForm; }
+    // Shares the width between the master and the details side in these
+    // proportions (equal by default); the user may move the sash.
+    void setWeights(const QList<int> &weights);
 
 protected:
     virtual void createMasterPart(ManagedForm *managedForm, QWidget *parent) = 0;

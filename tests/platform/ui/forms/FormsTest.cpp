@@ -17,6 +17,7 @@
 #include "platform/ui/viewers/TableViewer.h"
 #include "platform/ui/workbench/StructuredSelection.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -332,6 +333,35 @@ TEST(MasterDetailsBlockTest, ShowsTheDetailsPageOfTheSelectedElementsType)
     EXPECT_EQ(block.applePage->created, 1);
     block.viewer->setSelection(ElementList {});
     EXPECT_EQ(details->getCurrentPage(), nullptr);
+}
+
+TEST(MasterDetailsBlockTest, SharesTheWidthByWeightWhateverTheSidesAskFor)
+{
+    QWidget window;
+    new QVBoxLayout(&window);
+    FormToolkit toolkit;
+    ScrolledForm *form = toolkit.createScrolledForm(&window);
+    ManagedForm managedForm(toolkit, form);
+    FruitBlock block;
+    block.createContent(&managedForm);
+    auto apple = std::make_shared<Apple>("cox");
+    block.viewer->setInput(ListInput::ofElements({ apple }));
+    window.resize(800, 600);
+    window.show();
+    QApplication::processEvents();
+    // The details page is made only now, after the first layout.
+    block.viewer->setSelection({ apple });
+    QApplication::processEvents();
+    const QList<int> sizes = block.getSashForm()->sizes();
+    ASSERT_EQ(sizes.size(), 2);
+    const int total = sizes[0] + sizes[1];
+    EXPECT_GT(total, 700);
+    EXPECT_NEAR(sizes[1], total / 2, 5);
+
+    block.setWeights({ 1, 3 });
+    QApplication::processEvents();
+    const QList<int> weighted = block.getSashForm()->sizes();
+    EXPECT_NEAR(weighted[1], 3 * (weighted[0] + weighted[1]) / 4, 5);
 }
 
 struct LinkRecorder : HyperlinkAdapter

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editors/AppFormPageBase.h"
+#include "pages/EntityDetailsPageBase.h"
+
+#include <memory>
+
+namespace quillmere {
+
+class EntrySectionPart;
+class RecordQueryHelper;
+
+// The entry editor's page of measure items: one EntrySectionPart filling the form.
+class EntrySectionPage : public AppFormPageBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *PAGE_ID = "com.brantisle.quillmere.pages.EntrySectionPage";
+
+    EntrySectionPage(platform::FormEditor *editor, RecordQueryHelper &holder,
+        EntityDetailsPageBase::SharedListeners listeners);
+    ~EntrySectionPage() override;
+
+    EntrySectionPart *getBlock() const { return m_block.get(); }
+
+protected:
+    void createFormContent(platform::ManagedForm *managedForm) override;
+
+private:
+    std::unique_ptr<EntrySectionPart> m_block;
+};
+
+} // namespace quillmere
