@@ -195,7 +195,7 @@ void EntityDetailsPageBase::createWeightRow(platform::FormToolkit &toolkit, QWid
     createCaption(toolkit, client, tr("Weight"));
     auto *digits = new DigitVerifyListener(this);
     const bool metric = isMetric();
-    const int widths[3] = { 40, 30, 25 };
+    const int widths[3] = { 56, 30, 25 };
     const int indents[3] = { 0, 10, 10 };
     const int limits[3] = { 4, metric ? 3 : 2, 2 };
     const QString units[3] = { metric ? tr("kg") : tr("lb"), metric ? tr("g") : tr("oz"), tr("dr") };
@@ -218,8 +218,13 @@ void EntityDetailsPageBase::createWeightRow(platform::FormToolkit &toolkit, QWid
         m_weightUnits[i] = toolkit.createLabel(client, units[i], unitData);
         m_weightUnits[i]->setObjectName(QStringLiteral("weightUnit%1").arg(i + 1));
     }
-    m_weightTexts[2]->setVisible(!metric);
-    m_weightUnits[2]->setVisible(!metric);
+    // The drams keep their cells while hidden, so that the row does not shift.
+    for (QWidget *drams : { static_cast<QWidget *>(m_weightTexts[2]), static_cast<QWidget *>(m_weightUnits[2]) }) {
+        QSizePolicy policy = drams->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        drams->setSizePolicy(policy);
+        drams->setVisible(!metric);
+    }
 }
 
 void EntityDetailsPageBase::createMemberRow(platform::FormToolkit &toolkit, QWidget *client)

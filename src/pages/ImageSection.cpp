@@ -134,7 +134,9 @@ void ImageSection::updateImage()
 {
     if (!m_section)
         return;
-    m_section->setDescription(tr("Picture %1 of %2").arg(m_imageIndex).arg(m_imageCount));
+    m_section->setDescription(m_imageCount == 0
+            ? tr("No pictures yet.")
+            : tr("Picture %1 of %2").arg(m_imageIndex).arg(m_imageCount));
     m_shownImage = QPixmap();
     QSize size(m_imageWidth, m_imageHeight);
     const std::shared_ptr<PositionedImageItemA> link = m_imageIndex > 0 ? linkAt(m_imageIndex) : nullptr;

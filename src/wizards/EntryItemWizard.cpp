@@ -144,7 +144,7 @@ void EntryItemDetailPage::createControl(QWidget *parent)
         field->setObjectName(i == 0 ? QStringLiteral("firstLengthField")
                                     : QStringLiteral("secondLengthField"));
         field->setMaxLength(6);
-        field->setFixedWidth(56);
+        field->setFixedWidth(48);
         field->setValidator(decimals);
         grid->addWidget(field, 3 + i, 1);
         grid->addWidget(new QLabel(unit, container), 3 + i, 2);
