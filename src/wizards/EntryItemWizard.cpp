@@ -75,7 +75,8 @@ platform::ObjectPtr membersOf(const std::shared_ptr<EntryRecord> &entry)
 // ---------------------------------------------------------------- detail page
 
 EntryItemDetailPage::EntryItemDetailPage(std::shared_ptr<EntryRecord> entry)
-    : RecordWizardPage(AppConstants::KIND_MEASURE_ITEM, AppConstants::DESCRIPTION_MEASURE_ITEM)
+    : RecordWizardPage(
+          childWizardTitle(AppConstants::KIND_MEASURE_ITEM), AppConstants::DESCRIPTION_MEASURE_ITEM)
     , m_entry(std::move(entry))
     , m_lengths(std::make_unique<LengthUnitConverter>(
           preferenceMetric(AppActivator::getDefault()->getSecondPreferenceText())))
@@ -239,7 +240,8 @@ double EntryItemDetailPage::getWeightGrams() const
 // --------------------------------------------------------------- summary page
 
 EntryItemSummaryPage::EntryItemSummaryPage(std::shared_ptr<EntryRecord> entry)
-    : RecordWizardPage(AppConstants::KIND_MEASURE_ITEM, AppConstants::DESCRIPTION_MEASURE_ITEM)
+    : RecordWizardPage(
+          childWizardTitle(AppConstants::KIND_MEASURE_ITEM), AppConstants::DESCRIPTION_MEASURE_ITEM)
     , m_entry(std::move(entry))
 {
     setPageComplete(false);
@@ -304,7 +306,8 @@ double EntryItemSummaryPage::getWeightGrams() const
 
 EntryItemModePage::EntryItemModePage(
     EntryItemDetailPage *detailPage, EntryItemSummaryPage *summaryPage)
-    : RecordWizardPage(AppConstants::KIND_MEASURE_ITEM, AppConstants::DESCRIPTION_MEASURE_ITEM)
+    : RecordWizardPage(
+          childWizardTitle(AppConstants::KIND_MEASURE_ITEM), AppConstants::DESCRIPTION_MEASURE_ITEM)
     , m_detailPage(detailPage)
     , m_summaryPage(summaryPage)
 { }
@@ -346,7 +349,7 @@ bool EntryItemModePage::isDetailChosen() const
 // --------------------------------------------------------------------- wizard
 
 EntryItemWizard::EntryItemWizard(std::shared_ptr<EntryRecord> entry)
-    : ChildRecordWizard(std::move(entry), AppConstants::NEW_RECORD_TITLE,
+    : ChildRecordWizard(std::move(entry), AppConstants::CHILD_WIZARD_TITLE,
           AppConstants::KIND_MEASURE_ITEM)
 { }
 

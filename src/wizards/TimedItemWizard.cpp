@@ -24,7 +24,8 @@ constexpr char16_t SIZE_CODES[3] = { u'T', u'N', u'M' };
 } // namespace
 
 TimedItemWizardPage::TimedItemWizardPage()
-    : RecordWizardPage(AppConstants::KIND_TIMED_ITEM, AppConstants::DESCRIPTION_TIMED_ITEM)
+    : RecordWizardPage(
+          childWizardTitle(AppConstants::KIND_TIMED_ITEM), AppConstants::DESCRIPTION_TIMED_ITEM)
 {
     follow(RecordRegistry::TOPIC_SIMPLE_LOOKUP_B, [this] { valuesChanged(); });
     setPageComplete(false);
@@ -124,7 +125,7 @@ void TimedItemWizardPage::valuesChanged()
 }
 
 TimedItemWizard::TimedItemWizard(std::shared_ptr<EntryRecord> entry)
-    : ChildRecordWizard(std::move(entry), AppConstants::NEW_RECORD_TITLE,
+    : ChildRecordWizard(std::move(entry), AppConstants::CHILD_WIZARD_TITLE,
           AppConstants::KIND_TIMED_ITEM)
 { }
 
