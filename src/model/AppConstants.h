@@ -210,6 +210,14 @@ public:
     static constexpr const char *TOPIC_ITEMS_PREFIX = "com/brantisle/quillmere/items/";
     static constexpr const char *PROPERTY_ITEMS_KIND = "kind";
     static constexpr const char *PROPERTY_ITEMS_REPLACED = "replaced";
+    // The lists of a composite record that its editor's pages announce.
+    static constexpr const char *ITEMS_KIND_LINK_ITEMS = "linkItems";
+    static constexpr const char *ITEMS_KIND_MEASURE_ITEMS = "measureItems";
+    static constexpr const char *ITEMS_KIND_GROUPS = "groups";
+    static constexpr const char *ITEMS_KIND_IMAGES = "images";
+    // The record tree editor announces on this prefix followed by the record's
+    // id a save that renamed a group or one of the groups' children.
+    static constexpr const char *TOPIC_TREE_SAVED_PREFIX = "com/brantisle/quillmere/treeSaved/";
 
     // Changes of the watched display preferences; each event carries the new
     // text under PROPERTY_PREFERENCE_VALUE.
@@ -322,6 +330,26 @@ public:
     static constexpr const char *KIND_TIMED_ITEM = QT_TRANSLATE_NOOP("AppConstants", "Timed Item");
     static constexpr const char *DESCRIPTION_TIMED_ITEM = QT_TRANSLATE_NOOP(
         "AppConstants", "Enter the text, the two dates and the size of the timed item.");
+
+    // The child wizards of the composite record's editor.
+    static constexpr const char *KIND_LINK_ITEM = QT_TRANSLATE_NOOP("AppConstants", "Link Item");
+    static constexpr const char *KIND_MEASURE_ITEM
+        = QT_TRANSLATE_NOOP("AppConstants", "Measure Item");
+    static constexpr const char *KIND_DETAIL_ITEM = QT_TRANSLATE_NOOP("AppConstants", "Group");
+    static constexpr const char *DESCRIPTION_LINK_ITEM = QT_TRANSLATE_NOOP(
+        "AppConstants", "Choose the link of the item and enter its name and a note.");
+    static constexpr const char *DESCRIPTION_MEASURE_ITEM = QT_TRANSLATE_NOOP(
+        "AppConstants", "Choose the kind of the item and enter a note.");
+    static constexpr const char *DESCRIPTION_DETAIL_ITEM
+        = QT_TRANSLATE_NOOP("AppConstants", "Enter the name of the group and a note.");
+    static constexpr const char *LABEL_LINK = QT_TRANSLATE_NOOP("AppConstants", "Link");
+    static constexpr const char *LABEL_KIND = QT_TRANSLATE_NOOP("AppConstants", "Kind");
+    static constexpr const char *LABEL_NUMBER = QT_TRANSLATE_NOOP("AppConstants", "Number");
+    static constexpr const char *LABEL_FIRST_VALUE
+        = QT_TRANSLATE_NOOP("AppConstants", "First value");
+    static constexpr const char *LABEL_SECOND_VALUE
+        = QT_TRANSLATE_NOOP("AppConstants", "Second value");
+    static constexpr const char *LABEL_CHOICE = QT_TRANSLATE_NOOP("AppConstants", "Choice");
 
     // Labels of the creation wizards' pages (shown followed by a colon).
     static constexpr const char *LABEL_NAME = QT_TRANSLATE_NOOP("AppConstants", "Name");

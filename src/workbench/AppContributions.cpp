@@ -2,6 +2,7 @@
 
 #include "editors/EditStateSourceProvider.h"
 #include "editors/EntryFormEditor.h"
+#include "editors/RecordTreeFormEditor.h"
 #include "editors/SecondaryFormEditor.h"
 #include "editors/ValueListKind.h"
 #include "model/AppConstants.h"
@@ -167,6 +168,7 @@ std::vector<platform::EditorDescriptor> editors()
 {
     return {
         editor<EntryFormEditor>(AppConstants::EDITOR_ENTRY_RECORD, tr("Entry")),
+        editor<RecordTreeFormEditor>(AppConstants::EDITOR_COMPOSITE_RECORD, tr("Record")),
         editor<SecondaryFormEditor>(AppConstants::EDITOR_TEXT_DETAILS_RECORD, tr("Text Details")),
     };
 }

@@ -2,6 +2,8 @@
 
 #include "model/CodedFlaggedLookup.h"
 #include "model/CompositeLinkItem.h"
+#include "model/CompositeMeasureItem.h"
+#include "model/PositionedImageItemC.h"
 #include "model/CompositeRecord.h"
 #include "model/DatedMeasureRecord.h"
 #include "model/DetailProfileRecord.h"
@@ -65,6 +67,18 @@ QString linkedName(const RecordLink &link)
     return linked ? linked->getName().value_or(QString()) : QString();
 }
 
+QString kindName(const CompositeMeasureItem &item)
+{
+    const auto &kind = item.getFlaggedLookup();
+    return kind ? kind->getName().value_or(QString()) : QString();
+}
+
+QString pictureName(const PositionedImageItemC &item)
+{
+    const auto &image = item.getImage();
+    return image ? image->getName().value_or(QString()) : QString();
+}
+
 QString valueText(const DatedMeasureRecord &record)
 {
     const auto value = record.getValue();
@@ -103,7 +117,9 @@ const std::vector<ClassRow> &rows()
         row<NamedGroupRecord>(nameOf),
         row<NamedLookupRecord>(nameOf),
         row<PositionedLinkRecord>(nameOf),
-        row<CompositeLinkItem>(nameOf),
+        row<CompositeLinkItem>(nameOf, Table::IMAGE_LINK),
+        row<CompositeMeasureItem>(kindName, Table::IMAGE_NODE_MEASURE),
+        row<PositionedImageItemC>(pictureName, Table::IMAGE_PICTURE),
     };
     return table;
 }

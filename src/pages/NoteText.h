@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/LookupItem.h"
+#include "platform/base/JavaText.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace quillmere {
+
+// The note of a child record as its pages edit it: a trimmed text, where a
+// blank text means no note at all.
+class NoteText
+{
+public:
+    NoteText() = delete;
+
+    static QString shown(const std::shared_ptr<LookupItem> &note)
+    {
+        return note ? note->getName().value_or(QString()) : QString();
+    }
+
+    // The trimmed text, or nothing when it is blank.
+    static std::optional<QString> value(const QString &text)
+    {
+        const QString trimmed = platform::JavaText::trim(text);
+        return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+    }
+
+    // A text for a record without a note attaches a new one; a text for one
+    // with a note changes it; no text removes the note.
+    template<typename Holder>
+    static void apply(Holder &holder, const QString &text)
+    {
+        const std::optional<QString> note = value(text);
+        if (!note) {
+            holder.setLookupItem(nullptr);
+        } else if (const auto held = holder.getLookupItem()) {
+            held->setName(note);
+        } else {
+            auto created = std::make_shared<LookupItem>();
+            created->setName(note);
+            holder.setLookupItem(created);
+        }
+    }
+};
+
+} // namespace quillmere
