@@ -397,12 +397,14 @@ platform::TableViewer *EntryViewersPage::createItemsSection(platform::ManagedFor
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     GridData tableData(GridData::FILL_HORIZONTAL);
-    tableData.heightHint = 80;
+    // Four rows, so that a short list shows whole.
+    tableData.heightHint = 104;
     grid->addWidget(table, tableData);
     viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     viewer->setLabelProvider(std::make_shared<ModelLabelProvider>());
     viewer->setComparator(std::make_shared<platform::ViewerSorter>());
-    platform::FormText *link = toolkit.createFormText(client, true);
+    platform::FormText *link
+        = toolkit.createFormText(client, true, GridData(GridData::FILL_HORIZONTAL));
     link->setObjectName(objectName + QStringLiteral("Link"));
     link->setText(QStringLiteral("<form><p><a href=\"%1\">%2</a></p></form>")
                       .arg(pageId, linkText.toHtmlEscaped()),
