@@ -25,7 +25,6 @@
 #include "platform/ui/forms/SectionPart.h"
 #include "platform/ui/viewers/TreeViewer.h"
 #include "platform/ui/viewers/ViewerSorter.h"
-#include "platform/ui/wizards/WizardDialog.h"
 #include "platform/ui/workbench/SharedImages.h"
 #include "platform/ui/workbench/StructuredSelection.h"
 #include "wizards/NewDetailItemWizard.h"
@@ -253,8 +252,7 @@ void DetailsSectionPart::postChangeEvent() const
 void DetailsSectionPart::addItem()
 {
     NewDetailItemWizard wizard(m_working);
-    platform::WizardDialog dialog(m_client ? m_client->window() : nullptr, &wizard);
-    if (dialog.open() != platform::Dialog::OK || !wizard.getResult())
+    if (!wizard.open(m_client ? m_client->window() : nullptr))
         return;
     const std::shared_ptr<NamedGroupRecord> group = wizard.getResult();
     if (!m_working->getGroups())

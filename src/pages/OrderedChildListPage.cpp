@@ -27,7 +27,6 @@
 #include "platform/ui/viewers/ListInput.h"
 #include "platform/ui/viewers/TableViewer.h"
 #include "platform/ui/viewers/ViewerSorter.h"
-#include "platform/ui/wizards/WizardDialog.h"
 #include "wizards/NewLinkItemWizard.h"
 #include "workbench/ModelLabelProvider.h"
 
@@ -291,8 +290,7 @@ void OrderedChildListPage::postListChanged()
 void OrderedChildListPage::addChild()
 {
     NewLinkItemWizard wizard(m_working);
-    platform::WizardDialog dialog(m_viewer->getTable()->window(), &wizard);
-    if (dialog.open() != platform::Dialog::OK || !wizard.getResult())
+    if (!wizard.open(m_viewer->getTable()->window()))
         return;
     const std::shared_ptr<CompositeLinkItem> child = wizard.getResult();
     child->setNumber(m_viewer->getItemCount() + 1);

@@ -321,8 +321,7 @@ void TreeEditorFifthPage::postListChanged()
 void TreeEditorFifthPage::addItem()
 {
     NewMeasureItemWizard wizard(m_working);
-    platform::WizardDialog dialog(m_viewer->getTable()->window(), &wizard);
-    if (dialog.open() != platform::Dialog::OK || !wizard.getResult())
+    if (!wizard.open(m_viewer->getTable()->window()))
         return;
     const std::shared_ptr<CompositeMeasureItem> item = wizard.getResult();
     if (!m_working->getMeasureItems()) {

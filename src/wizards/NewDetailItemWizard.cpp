@@ -6,7 +6,7 @@
 namespace quillmere {
 
 NewDetailItemWizard::NewDetailItemWizard(std::shared_ptr<CompositeRecord> parent)
-    : ChildRecordWizard(std::move(parent), AppConstants::NEW_RECORD_TITLE,
+    : ChildRecordWizard(std::move(parent), AppConstants::CHILD_WIZARD_TITLE,
         AppConstants::KIND_DETAIL_ITEM)
 { }
 

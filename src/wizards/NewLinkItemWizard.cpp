@@ -9,8 +9,8 @@
 namespace quillmere {
 
 NewLinkItemWizard::NewLinkItemWizard(std::shared_ptr<CompositeRecord> parent)
-    : ChildRecordWizard(std::move(parent), AppConstants::NEW_RECORD_TITLE,
-        AppConstants::KIND_LINK_ITEM)
+    : ChildRecordWizard(std::move(parent), AppConstants::CHILD_WIZARD_TITLE,
+        AppConstants::KIND_COMPOSITE_LINK)
 { }
 
 void NewLinkItemWizard::addPages()
@@ -20,7 +20,7 @@ void NewLinkItemWizard::addPages()
     if (const auto list = AppActivator::getDefault()->getRecordRegistry()->getFlaggedLookupAList())
         fields.choices.assign(list->begin(), list->end());
     m_page = new ChildItemWizardPage(
-        AppConstants::KIND_LINK_ITEM, AppConstants::DESCRIPTION_LINK_ITEM, std::move(fields));
+        AppConstants::KIND_COMPOSITE_LINK, AppConstants::DESCRIPTION_COMPOSITE_LINK, std::move(fields));
     addPage(m_page);
 }
 

@@ -11,7 +11,7 @@
 namespace quillmere {
 
 NewMeasureItemWizard::NewMeasureItemWizard(std::shared_ptr<CompositeRecord> parent)
-    : ChildRecordWizard(std::move(parent), AppConstants::NEW_RECORD_TITLE,
+    : ChildRecordWizard(std::move(parent), AppConstants::CHILD_WIZARD_TITLE,
         AppConstants::KIND_MEASURE_ITEM)
 { }
 

@@ -117,7 +117,7 @@ const std::vector<ClassRow> &rows()
         row<NamedGroupRecord>(nameOf),
         row<NamedLookupRecord>(nameOf),
         row<PositionedLinkRecord>(nameOf),
-        row<CompositeLinkItem>(nameOf, Table::IMAGE_LINK),
+        row<CompositeLinkItem>(nameOf),
         row<CompositeMeasureItem>(kindName, Table::IMAGE_NODE_MEASURE),
         row<PositionedImageItemC>(pictureName, Table::IMAGE_PICTURE),
     };
