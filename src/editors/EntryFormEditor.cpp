@@ -5,6 +5,8 @@
 #include "model/CompositeRecord.h"
 #include "pages/EntryDatesPage.h"
 #include "pages/EntryDetailsPage.h"
+#include "pages/EntryEditorPageB.h"
+#include "pages/EntrySectionPage.h"
 #include "pages/EntryTablesPage.h"
 #include "persistence/ChangeDaoConstants.h"
 #include "platform/base/PreferenceStore.h"
@@ -42,8 +44,12 @@ void EntryFormEditor::addPages()
         return new EntryDatesPage(
             this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());
     });
-    // The overview page, the measure page (EntrySectionPart) and the child
-    // lists page (EntryEditorPageB) come here, in that order.
+    // The overview page comes here, before the measure items.
+    addPageLogged("EntrySectionPage", [this] {
+        return new EntrySectionPage(this, *getContext(),
+            { getKeyListener(), getMouseListener(), getFocusListener() });
+    });
+    addPageLogged("EntryEditorPageB", [this] { return new EntryEditorPageB(this, *getContext()); });
     addPageLogged("EntryDetailsPage", [this] {
         return new EntryDetailsPage(
             this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/AppFormPageBase.h"
+#include "model/AppConstants.h"
 #include "platform/base/EventAdmin.h"
 #include "platform/base/Object.h"
 #include "platform/ui/forms/Section.h"
@@ -29,7 +30,7 @@ class EntryEditorPageB : public AppFormPageBase
     Q_OBJECT
 
 public:
-    static constexpr const char *PAGE_ID = "com.brantisle.quillmere.pages.EntryEditorPageB";
+    static constexpr const char *PAGE_ID = AppConstants::ENTRY_PAGE_CHILD_LISTS;
 
     enum List { TIMED, LINKED, WEIGHED, LIST_COUNT };
     enum Button { ADD, REMOVE, MOVE_UP, MOVE_DOWN, BUTTON_COUNT };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/AppFormPageBase.h"
+#include "model/AppConstants.h"
 #include "pages/EntityDetailsPageBase.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ class EntrySectionPage : public AppFormPageBase
     Q_OBJECT
 
 public:
-    static constexpr const char *PAGE_ID = "com.brantisle.quillmere.pages.EntrySectionPage";
+    static constexpr const char *PAGE_ID = AppConstants::ENTRY_PAGE_SECTION;
 
     EntrySectionPage(platform::FormEditor *editor, RecordQueryHelper &holder,
         EntityDetailsPageBase::SharedListeners listeners);

@@ -11,7 +11,13 @@
 #include "model/LookupItem.h"
 #include "model/PositionedImageItemA.h"
 #include "model/PositionedLinkRecord.h"
+#include "pages/EntryEditorPageB.h"
 #include "pages/EntrySectionPart.h"
+#include "model/DatedMeasureRecord.h"
+#include "model/EntryCodedSpanItem.h"
+#include "model/EntryDatedLinkItem.h"
+#include "model/SimpleLookupA.h"
+#include "model/SimpleLookupB.h"
 #include "pages/ImageDataConverter.h"
 #include "platform/base/ImageScaler.h"
 #include "platform/ui/forms/FormToolkit.h"
@@ -35,6 +41,55 @@
 using namespace quillmere;
 
 namespace {
+
+// The child-lists page outside an editor.
+class DemoPageB : public EntryEditorPageB
+{
+public:
+    using EntryEditorPageB::createFormContent;
+    using EntryEditorPageB::EntryEditorPageB;
+};
+
+void addChildLists(EntryRecord &entry)
+{
+    auto values = std::make_shared<std::vector<std::shared_ptr<DatedMeasureRecord>>>();
+    const double amounts[] = { 212.0, 98.6, 32.0 };
+    for (int i = 0; i < 3; ++i) {
+        auto value = std::make_shared<DatedMeasureRecord>();
+        value->setSecondNumber(i + 1);
+        value->setValue(amounts[i]);
+        value->setSmallNumber(i == 1 ? 'C' : 'W');
+        value->setDate(QDateTime(QDate(2024, 9, 14 + i), QTime(9, 30)));
+        values->push_back(value);
+    }
+    entry.setValueItems(values);
+    auto links = std::make_shared<std::vector<std::shared_ptr<EntryDatedLinkItem>>>();
+    for (const char *name : { "Compost delivery", "Pruning visit" }) {
+        auto target = std::make_shared<SimpleLookupA>();
+        target->setName(QString::fromUtf8(name));
+        auto link = std::make_shared<EntryDatedLinkItem>();
+        link->setLinkedRecord(target);
+        link->setPosition(static_cast<int32_t>(links->size()) + 1);
+        link->setDate(QDateTime(QDate(2024, 10, 2 + static_cast<int>(links->size())), QTime(14, 0)));
+        links->push_back(link);
+    }
+    entry.setDatedLinkItems(links);
+    auto spans = std::make_shared<std::vector<std::shared_ptr<EntryCodedSpanItem>>>();
+    const char16_t codes[] = { u'T', u'N', u'M' };
+    for (int i = 0; i < 3; ++i) {
+        auto target = std::make_shared<SimpleLookupB>();
+        target->setName(i == 0 ? QStringLiteral("Flowering") : i == 1 ? QStringLiteral("Fruit set") : QStringLiteral("Harvest"));
+        auto span = std::make_shared<EntryCodedSpanItem>();
+        span->setLinkedRecord(target);
+        span->setPosition(i + 1);
+        span->setFirstDate(QDateTime(QDate(2024, 4 + 2 * i, 1), QTime(8, 0)));
+        span->setSecondDate(QDateTime(QDate(2024, 5 + 2 * i, 15), QTime(18, 0)));
+        span->setCode(QChar(codes[i]));
+        span->setText(QStringLiteral("Row %1").arg(i + 1));
+        spans->push_back(span);
+    }
+    entry.setCodedSpanItems(spans);
+}
 
 std::shared_ptr<EntryRecord> sampleEntry(RecordRegistry &registry)
 {
@@ -168,6 +223,14 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    if (view == QStringLiteral("childlists")) {
+        addChildLists(*entry);
+        DemoPageB page(nullptr, entry, [] {});
+        page.createFormContent(&managedForm);
+        window.resize(size);
+        window.show();
+        return app.exec();
+    }
     block = std::make_unique<EntrySectionPart>(entry, [] {}, EntityDetailsPageBase::SharedListeners {});
     block->createContent(&managedForm);
     window.resize(size);
