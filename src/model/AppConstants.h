@@ -333,12 +333,12 @@ public:
 
     // The child wizards of the composite record's editor.
     static constexpr const char *KIND_COMPOSITE_LINK = QT_TRANSLATE_NOOP("AppConstants", "Link Item");
-    static constexpr const char *KIND_MEASURE_ITEM
+    static constexpr const char *KIND_COMPOSITE_MEASURE
         = QT_TRANSLATE_NOOP("AppConstants", "Measure Item");
     static constexpr const char *KIND_DETAIL_ITEM = QT_TRANSLATE_NOOP("AppConstants", "Group");
     static constexpr const char *DESCRIPTION_COMPOSITE_LINK = QT_TRANSLATE_NOOP(
         "AppConstants", "Choose the link of the item and enter its name and a note.");
-    static constexpr const char *DESCRIPTION_MEASURE_ITEM = QT_TRANSLATE_NOOP(
+    static constexpr const char *DESCRIPTION_COMPOSITE_MEASURE = QT_TRANSLATE_NOOP(
         "AppConstants", "Choose the kind of the item and enter a note.");
     static constexpr const char *DESCRIPTION_DETAIL_ITEM
         = QT_TRANSLATE_NOOP("AppConstants", "Enter the name of the group and a note.");

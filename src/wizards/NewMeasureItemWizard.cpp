@@ -12,7 +12,7 @@ namespace quillmere {
 
 NewMeasureItemWizard::NewMeasureItemWizard(std::shared_ptr<CompositeRecord> parent)
     : ChildRecordWizard(std::move(parent), AppConstants::CHILD_WIZARD_TITLE,
-        AppConstants::KIND_MEASURE_ITEM)
+        AppConstants::KIND_COMPOSITE_MEASURE)
 { }
 
 void NewMeasureItemWizard::addPages()
@@ -33,7 +33,7 @@ void NewMeasureItemWizard::addPages()
                 fields.choices.push_back(kind);
     }
     m_page = new ChildItemWizardPage(
-        AppConstants::KIND_MEASURE_ITEM, AppConstants::DESCRIPTION_MEASURE_ITEM, std::move(fields));
+        AppConstants::KIND_COMPOSITE_MEASURE, AppConstants::DESCRIPTION_COMPOSITE_MEASURE, std::move(fields));
     addPage(m_page);
 }
 
