@@ -287,6 +287,15 @@ void AppActivator::setDatePattern(const std::optional<QString> &pattern)
     }
     m_datePattern = pattern;
     m_dateTimeFormat = DateTimeFormat(dateTimePattern(*pattern));
+    announcePreference(AppConstants::TOPIC_DATE_PATTERN, pattern);
+}
+
+void AppActivator::announcePreference(const char *topic, const std::optional<QString> &text)
+{
+    QVariantHash properties;
+    properties.insert(QLatin1String(AppConstants::PROPERTY_PREFERENCE_VALUE),
+        text ? QVariant(*text) : QVariant());
+    getEventAdmin().sendEvent({ QLatin1String(topic), std::move(properties) });
 }
 
 void AppActivator::setFirstPreferenceText(const std::optional<QString> &text)
@@ -294,21 +303,23 @@ void AppActivator::setFirstPreferenceText(const std::optional<QString> &text)
     if (text == m_firstPreferenceText)
         return;
     m_firstPreferenceText = text;
-    QVariantHash properties;
-    properties.insert(QLatin1String(AppConstants::PROPERTY_PREFERENCE_VALUE),
-        text ? QVariant(*text) : QVariant());
-    getEventAdmin().sendEvent(
-        { QLatin1String(AppConstants::TOPIC_PREF_WEIGHT_UNIT), std::move(properties) });
+    announcePreference(AppConstants::TOPIC_PREF_WEIGHT_UNIT, text);
 }
 
 void AppActivator::setSecondPreferenceText(const std::optional<QString> &text)
 {
+    if (text == m_secondPreferenceText)
+        return;
     m_secondPreferenceText = text;
+    announcePreference(AppConstants::TOPIC_PREF_LENGTH_UNIT, text);
 }
 
 void AppActivator::setThirdPreferenceText(const std::optional<QString> &text)
 {
+    if (text == m_thirdPreferenceText)
+        return;
     m_thirdPreferenceText = text;
+    announcePreference(AppConstants::TOPIC_PREF_THIRD, text);
 }
 
 platform::EventAdmin &AppActivator::getEventAdmin()

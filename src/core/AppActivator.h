@@ -68,6 +68,8 @@ public:
     static constexpr const char *PREF_DATE_PATTERN = "datePattern";
     // What an empty unit preference means; the first two texts share it.
     static constexpr const char *UNIT_DEFAULT = "metric";
+    // The other value of the two unit preferences.
+    static constexpr const char *UNIT_IMPERIAL = "imperial";
     static constexpr const char *DATE_PATTERN_DEFAULT = "dd.MM.yyyy";
     // Appended to the date pattern for the shared date-time format.
     static constexpr const char *TIME_SUFFIX = " HH:mm";
@@ -113,12 +115,16 @@ public:
     // A new pattern replaces the date part of the date-time format. An absent
     // pattern, one longer than DateTimeFormat::MAX_PATTERN_LENGTH, or one that
     // shows a date as an empty text, is refused with a warning and the
-    // previous pattern stays.
+    // previous pattern stays. An accepted new pattern is announced,
+    // synchronously, on AppConstants::TOPIC_DATE_PATTERN.
     void setDatePattern(const std::optional<QString> &pattern);
 
     const std::optional<QString> &getFirstPreferenceText() const { return m_firstPreferenceText; }
-    // A changed text is announced on AppConstants::TOPIC_PREF_WEIGHT_UNIT; an
-    // equal one changes nothing and sends nothing.
+    // The last known values of the watched display preferences. A changed text
+    // is announced, synchronously, on AppConstants::TOPIC_PREF_WEIGHT_UNIT,
+    // TOPIC_PREF_LENGTH_UNIT or TOPIC_PREF_THIRD with the new text; an equal
+    // one changes nothing and sends nothing. Views that show weights, lengths
+    // or dates follow these topics.
     void setFirstPreferenceText(const std::optional<QString> &text);
     const std::optional<QString> &getSecondPreferenceText() const { return m_secondPreferenceText; }
     void setSecondPreferenceText(const std::optional<QString> &text);
@@ -151,6 +157,7 @@ public:
 
 private:
     void readPreferences();
+    void announcePreference(const char *topic, const std::optional<QString> &text);
     // Saves the name in the settings file; on failure the file and the
     // remembered name stay as they were.
     void rememberDatabaseName(const QString &databaseName);

@@ -535,10 +535,9 @@ public:
     static constexpr const char *PREFERENCE_PAGE_REMOVED_ON_STARTUP = "quillmere.preferences.help";
     // A workbench preference that the program turns off at start; nothing reads it.
     static constexpr const char *WORKBENCH_PREF_SHOW_INTRO = "showIntro";
-    // The preference of the record that the selection preference page offers
-    // first, by id, and its default.
-    static constexpr const char *PREF_FIRST_SELECTION = "firstSelection";
-    static constexpr const char *PREF_FIRST_SELECTION_DEFAULT = "1";
+    // The group that the record selection preference page and the new-record
+    // pages offer while nothing else is stored.
+    static constexpr const char *PREF_LAST_GROUP_ID_DEFAULT = "1";
 
     // The detail trees of the selected record. Each node position has a tag,
     // which names it, and the label of what it shows; a property node reads

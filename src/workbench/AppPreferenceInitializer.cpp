@@ -3,6 +3,7 @@
 #include "core/AppActivator.h"
 #include "model/AppConstants.h"
 #include "platform/base/PreferenceStore.h"
+#include "workbench/DisplayOptionsPreferencePage.h"
 
 namespace quillmere {
 
@@ -19,7 +20,9 @@ void AppPreferenceInitializer::initializeDefaultPreferences()
     setDefault(AppActivator::PREF_SECOND_TEXT, AppActivator::UNIT_DEFAULT);
     setDefault(AppActivator::PREF_THIRD_TEXT, AppConstants::PREF_THIRD_DEFAULT);
     setDefault(AppActivator::PREF_DATE_PATTERN, AppActivator::DATE_PATTERN_DEFAULT);
-    setDefault(AppConstants::PREF_FIRST_SELECTION, AppConstants::PREF_FIRST_SELECTION_DEFAULT);
+    setDefault(AppConstants::PREF_LAST_GROUP_ID, AppConstants::PREF_LAST_GROUP_ID_DEFAULT);
+    for (const DisplayOptionsPreferencePage::Option &option : DisplayOptionsPreferencePage::options())
+        setDefault(option.key, option.choices[0].value);
 }
 
 } // namespace quillmere

@@ -155,7 +155,10 @@ TEST_F(AppWindowTest, thePreferenceDialogLacksBothRemovedPages)
     QStringList shown;
     for (int i = 0; i < dialog.getTree()->topLevelItemCount(); ++i)
         shown << dialog.getTree()->topLevelItem(i)->text(0);
-    EXPECT_EQ(shown, QStringList { QStringLiteral("kept") });
+    // The program's own pages stay beside the kept one.
+    EXPECT_EQ(shown,
+        (QStringList { QStringLiteral("kept"), QStringLiteral("Display"),
+            QStringLiteral("New Records") }));
 }
 
 TEST_F(AppWindowTest, eachPerspectiveLaysOutTwoFoldersAroundTheVisibleEditorArea)
