@@ -147,10 +147,12 @@ std::vector<ViewerModel::Node *> ViewerModel::nodesOf(const ObjectPtr &element) 
         return found;
     if (const auto same = m_byAddress.find(element.get()); same != m_byAddress.end())
         found = same->second;
-    if (const auto alike = m_byHash.find(element->hashCode()); alike != m_byHash.end()) {
-        for (Node *node : alike->second) {
-            if (node->element.get() != element.get() && node->element->equals(element.get()))
-                found.push_back(node);
+    if (found.empty()) {
+        if (const auto alike = m_byHash.find(element->hashCode()); alike != m_byHash.end()) {
+            for (Node *node : alike->second) {
+                if (node->element->equals(element.get()))
+                    found.push_back(node);
+            }
         }
     }
     if (found.size() > 1) {

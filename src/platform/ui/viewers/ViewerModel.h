@@ -85,7 +85,10 @@ public:
     // The expander of an unpopulated node may have changed.
     void childrenChanged(Node *node);
 
-    // The nodes whose element equals the given one (parents before children).
+    // The nodes that show the given element itself; when none does, the nodes
+    // whose element equals it (a copy that replaced it). Parents come before
+    // children. Showing the element itself wins, so that equal siblings (new
+    // records that have no identity yet) stay apart.
     std::vector<Node *> nodesOf(const ObjectPtr &element) const;
 
     // Every populated node (depth first, parents before children) for which
