@@ -6,8 +6,7 @@
 namespace quillmere {
 
 // The editor of a text profile record. The tab shows the record's name.
-// Its page comes with the pages of its record class; the editor is registered
-// with the workbench once it has one.
+// Its one page is ColumnTableFormPage.
 class ColumnTableFormEditor final : public RecordFormEditor<ColumnEditorRecordContext>
 {
     Q_OBJECT
@@ -16,7 +15,7 @@ public:
     ColumnTableFormEditor();
 
 protected:
-    void addPages() override { }
+    void addPages() override;
     QString computePartName() const override;
     void saveRecord(ResultRowReader &connection) override;
     void publishSaved() override;

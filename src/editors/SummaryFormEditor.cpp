@@ -1,12 +1,21 @@
 #include "editors/SummaryFormEditor.h"
 
 #include "persistence/ChangeDaoConstants.h"
+#include "pages/EntrySummaryPage.h"
 
 namespace quillmere {
 
 SummaryFormEditor::SummaryFormEditor()
     : RecordFormEditor(RecordRegistry::TOPIC_ITEM_LIST_A)
 { }
+
+void SummaryFormEditor::addPages()
+{
+    addPageLogged("EntrySummaryPage", [this] {
+        return new EntrySummaryPage(
+            this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());
+    });
+}
 
 QString SummaryFormEditor::computePartName() const
 {

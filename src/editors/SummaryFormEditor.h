@@ -6,8 +6,7 @@
 namespace quillmere {
 
 // The editor of an illustrated item list. The tab shows the list's name.
-// Its page comes with the pages of its record class; the editor is registered
-// with the workbench once it has one.
+// Its one page is EntrySummaryPage.
 class SummaryFormEditor final : public RecordFormEditor<ItemListAContext>
 {
     Q_OBJECT
@@ -16,7 +15,7 @@ public:
     SummaryFormEditor();
 
 protected:
-    void addPages() override { }
+    void addPages() override;
     QString computePartName() const override;
     void saveRecord(ResultRowReader &connection) override;
     void publishSaved() override;

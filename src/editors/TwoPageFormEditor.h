@@ -5,9 +5,9 @@
 
 namespace quillmere {
 
-// The editor of a notes item list. The tab shows the list's name.
-// Its page comes with the pages of its record class; the editor is registered
-// with the workbench once it has one.
+// The editor of a notes item list: its title, note and picture on the notes
+// page (RecordNotesPage) and its ordered entries on the entry page
+// (ChildListPage). The tab shows the list's name.
 class TwoPageFormEditor final : public RecordFormEditor<ItemListBContext>
 {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     TwoPageFormEditor();
 
 protected:
-    void addPages() override { }
+    void addPages() override;
     QString computePartName() const override;
     void saveRecord(ResultRowReader &connection) override;
     void publishSaved() override;

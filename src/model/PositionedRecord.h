@@ -2,7 +2,10 @@
 
 #include "model/IEntity.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <vector>
 #include <optional>
 
 namespace quillmere {
@@ -45,6 +48,43 @@ public:
             below->setPosition(*position);
         selected.setPosition(*position + 1);
         return true;
+    }
+
+    // Appends `child` as the last of the list, numbered one above the count;
+    // an absent list is made first. Returns the list that holds it.
+    template<typename T>
+    static RecordList<T> append(RecordList<T> siblings, std::shared_ptr<T> child)
+    {
+        if (!siblings)
+            siblings = std::make_shared<std::vector<std::shared_ptr<T>>>();
+        child->setPosition(static_cast<int32_t>(siblings->size()) + 1);
+        siblings->push_back(std::move(child));
+        return siblings;
+    }
+
+    // Removes `child` (by identity) and numbers the rest 1 to n in their order,
+    // so that no position is left twice or missing. Returns the list, or none
+    // when no child is left.
+    template<typename T>
+    static RecordList<T> removeAndRenumber(RecordList<T> siblings, const T *child)
+    {
+        if (!siblings)
+            return siblings;
+        std::erase_if(*siblings, [child](const std::shared_ptr<T> &each) { return each.get() == child; });
+        if (siblings->empty())
+            return nullptr;
+        std::vector<std::shared_ptr<T>> ordered(*siblings);
+        std::stable_sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) {
+            const auto first = a ? a->getPosition() : std::nullopt;
+            const auto second = b ? b->getPosition() : std::nullopt;
+            return first.value_or(0) < second.value_or(0);
+        });
+        int32_t position = 1;
+        for (const auto &each : ordered) {
+            if (each)
+                each->setPosition(position++);
+        }
+        return siblings;
     }
 
 protected:

@@ -1,9 +1,13 @@
 #include "workbench/AppContributions.h"
 
+#include "core/AppActivator.h"
 #include "editors/EditStateSourceProvider.h"
+#include "editors/ColumnTableFormEditor.h"
 #include "editors/EntryFormEditor.h"
 #include "editors/RecordTreeFormEditor.h"
 #include "editors/SecondaryFormEditor.h"
+#include "editors/SummaryFormEditor.h"
+#include "editors/TwoPageFormEditor.h"
 #include "editors/ValueListKind.h"
 #include "model/AppConstants.h"
 #include "platform/ui/workbench/CommandService.h"
@@ -23,6 +27,7 @@
 #include "workbench/DatabaseTaskHandler.h"
 #include "workbench/DeleteRecordHandler.h"
 #include "workbench/DeleteTextHandler.h"
+#include "workbench/DisplayOptionsPreferencePage.h"
 #include "workbench/EditSelectionHandler.h"
 #include "workbench/EmptyHandler.h"
 #include "workbench/FolderPerspectiveFactory.h"
@@ -33,6 +38,7 @@
 #include "workbench/NameEntryHandler.h"
 #include "workbench/OpenHelpResourceHandler.h"
 #include "workbench/OpenWizardHandler.h"
+#include "workbench/RecordSelectionPreferencePage.h"
 #include "workbench/SelectionTrackingView.h"
 #include "workbench/UpdateCheckHandler.h"
 
@@ -170,6 +176,9 @@ std::vector<platform::EditorDescriptor> editors()
         editor<EntryFormEditor>(AppConstants::EDITOR_ENTRY_RECORD, tr("Entry")),
         editor<RecordTreeFormEditor>(AppConstants::EDITOR_COMPOSITE_RECORD, tr("Record")),
         editor<SecondaryFormEditor>(AppConstants::EDITOR_TEXT_DETAILS_RECORD, tr("Text Details")),
+        editor<TwoPageFormEditor>(AppConstants::EDITOR_ITEM_LIST_B, tr("Notes List")),
+        editor<SummaryFormEditor>(AppConstants::EDITOR_ITEM_LIST_A, tr("Summary List")),
+        editor<ColumnTableFormEditor>(AppConstants::EDITOR_TEXT_PROFILE_RECORD, tr("Text Profile")),
     };
 }
 
@@ -311,7 +320,17 @@ std::vector<MenuContribution> listEntries()
 // A row per page, e.g. preferencePage<DisplayOptionsPreferencePage>(id, tr("Display")).
 std::vector<PreferencePageRow> preferencePages()
 {
-    return {};
+    return {
+        preferencePage<DisplayOptionsPreferencePage>(
+            DisplayOptionsPreferencePage::PAGE_ID, tr("Display")),
+        { {}, id(RecordSelectionPreferencePage::PAGE_ID), tr("New Records"),
+            [] {
+                // The registry of the database open when the dialog shows the page.
+                AppActivator *activator = AppActivator::getDefault();
+                return std::make_unique<RecordSelectionPreferencePage>(
+                    activator ? activator->getRecordRegistry() : nullptr);
+            } },
+    };
 }
 
 // --- installation -----------------------------------------------------------------------------

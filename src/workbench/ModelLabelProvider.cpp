@@ -19,6 +19,8 @@
 #include "model/ItemListB.h"
 #include "model/LookupGroup.h"
 #include "model/LookupGroupMember.h"
+#include "model/ItemListEntryA.h"
+#include "model/ItemListEntryB.h"
 #include "model/LookupItem.h"
 #include "model/NamedCodeRecord.h"
 #include "model/NamedGroupRecord.h"
@@ -79,6 +81,18 @@ QString pictureName(const PositionedImageItemC &item)
     return image ? image->getName().value_or(QString()) : QString();
 }
 
+// A summary entry shows the profile it lists, a notes entry its text.
+QString linkedProfileName(const ItemListEntryA &entry)
+{
+    const auto &linked = entry.getLinkedRecord();
+    return linked ? linked->getName().value_or(QString()) : QString();
+}
+
+QString entryText(const ItemListEntryB &entry)
+{
+    return entry.getText().value_or(QString());
+}
+
 QString valueText(const DatedMeasureRecord &record)
 {
     const auto value = record.getValue();
@@ -120,6 +134,8 @@ const std::vector<ClassRow> &rows()
         row<CompositeLinkItem>(nameOf),
         row<CompositeMeasureItem>(kindName, Table::IMAGE_NODE_MEASURE),
         row<PositionedImageItemC>(pictureName, Table::IMAGE_PICTURE),
+        row<ItemListEntryA>(linkedProfileName, Table::IMAGE_NODE_D),
+        row<ItemListEntryB>(entryText, Table::IMAGE_NOTE),
     };
     return table;
 }

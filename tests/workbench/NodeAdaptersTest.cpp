@@ -245,7 +245,7 @@ TEST(NodeAdaptersTest, categoriesShowTheImageOfTheirNameOrElseOfTheirTag)
 TEST(NodeAdaptersTest, theRecordLabelProviderNamesRecordsAndShowsOthersByTheirTextForm)
 {
     ModelLabelProvider provider;
-    EXPECT_EQ(ModelLabelProvider::knownClassCount(), 29);
+    EXPECT_EQ(ModelLabelProvider::knownClassCount(), 31);
     auto composite = std::make_shared<CompositeRecord>();
     composite->setName(QStringLiteral("Oak"));
     EXPECT_EQ(provider.getText(composite), QStringLiteral("Oak"));

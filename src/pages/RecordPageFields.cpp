@@ -1,0 +1,50 @@
+#include "pages/RecordPageFields.h"
+
+#include "editors/TextStateFocusListener.h"
+#include "editors/TextStateKeyListener.h"
+#include "editors/TextStateMouseListener.h"
+#include "model/AppConstants.h"
+#include "model/LookupItem.h"
+#include "platform/base/JavaText.h"
+
+namespace quillmere::RecordPageFields {
+
+std::optional<QString> trimmedOrAbsent(const QString &text)
+{
+    const QString trimmed = platform::JavaText::trim(text);
+    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
+
+QString noteText(const std::shared_ptr<LookupItem> &note)
+{
+    return note ? note->getName().value_or(QString()) : QString();
+}
+
+std::shared_ptr<LookupItem> noteWith(std::shared_ptr<LookupItem> current, const QString &text)
+{
+    const std::optional<QString> trimmed = trimmedOrAbsent(text);
+    if (!trimmed)
+        return nullptr;
+    if (!current)
+        current = std::make_shared<LookupItem>();
+    current->setName(trimmed);
+    return current;
+}
+
+void attachShared(QWidget *field, TextStateKeyListener *key, TextStateMouseListener *mouse,
+    TextStateFocusListener *focus)
+{
+    for (TextStateListener *listener : { static_cast<TextStateListener *>(key),
+             static_cast<TextStateListener *>(mouse), static_cast<TextStateListener *>(focus) }) {
+        if (listener)
+            listener->attach(field);
+    }
+}
+
+QString itemsTopic(const char *className, std::optional<int32_t> id)
+{
+    return QLatin1String(AppConstants::TOPIC_ITEMS_PREFIX) + QLatin1String(className)
+        + QLatin1Char('/') + (id ? QString::number(*id) : QStringLiteral("new"));
+}
+
+} // namespace quillmere::RecordPageFields

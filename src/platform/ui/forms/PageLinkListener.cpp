@@ -1,0 +1,18 @@
+#include "platform/ui/forms/PageLinkListener.h"
+
+#include "platform/ui/forms/FormEditor.h"
+
+namespace quillmere::platform {
+
+PageLinkListener::PageLinkListener(FormEditor *editor, QString pageId)
+    : m_editor(editor)
+    , m_pageId(std::move(pageId))
+{ }
+
+void PageLinkListener::linkActivated(const HyperlinkEvent &)
+{
+    if (m_editor)
+        m_editor->setActivePage(m_pageId);
+}
+
+} // namespace quillmere::platform
