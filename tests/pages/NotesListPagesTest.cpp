@@ -18,6 +18,7 @@
 #include "platform/ui/viewers/TableViewer.h"
 #include "workbench/AppWorkbenchFixture.h"
 
+#include <QDialog>
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
