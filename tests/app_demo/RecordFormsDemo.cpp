@@ -1,15 +1,27 @@
 // Starts the program on a data directory of its own with a few sample records
 // and, once its window is up, opens one creation wizard, the text details
-// editor or the File > New menu, to look at them on a real display.
+// editor or the File > New menu, the notes list, summary list or profile
+// editor, or one preference page, to look at them on a real display.
 //
-//   record_forms_demo <data dir> <entry|a|b|c|d|e|f|details|menu>
+//   record_forms_demo <data dir>
+//       <entry|a|b|c|d|e|f|details|menu|notes|entries|summary|profile|display|records>
 
 #include "core/AppActivator.h"
 #include "core/DataAccessHandle.h"
 #include "core/RecordRegistry.h"
 #include "core/ResultRowReader.h"
 #include "model/AppConstants.h"
+#include "core/RecordDaoConstants.h"
+#include "model/ItemListA.h"
+#include "model/ItemListAEditorInput.h"
+#include "model/ItemListB.h"
+#include "model/ItemListBEditorInput.h"
 #include "model/TextDetailsRecordEditorInput.h"
+#include "model/TextProfileRecordEditorInput.h"
+#include "pages/ChildListPage.h"
+#include "persistence/ChangeDaoConstants.h"
+#include "platform/ui/forms/FormEditor.h"
+#include "platform/ui/workbench/PreferenceDialog.h"
 #include "platform/base/PreferenceStore.h"
 #include "platform/ui/workbench/CommandService.h"
 #include "platform/ui/workbench/EvaluationContext.h"
@@ -18,6 +30,8 @@
 #include "platform/ui/workbench/WorkbenchWindow.h"
 #include "workbench/AppApplication.h"
 #include "workbench/AppPreferenceInitializer.h"
+#include "workbench/DisplayOptionsPreferencePage.h"
+#include "workbench/RecordSelectionPreferencePage.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -26,6 +40,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 
 using namespace quillmere;
@@ -63,6 +78,16 @@ void seed(const QString &dataDirectory)
          "('Sizes', 'Width', 'Height', 'Depth', 0)");
     exec("INSERT INTO text_profile_record (name, second_text) VALUES "
          "('Tall', 'grows high'), ('Short', 'stays low')");
+    exec("UPDATE text_profile_record SET first_number = (SELECT id FROM text_details_record "
+         "WHERE name = 'Sizes'), second_number = (SELECT id FROM text_details_record WHERE name "
+         "= 'Sizes'), third_text = 'green', third_number = 12, first_amount = 2.5");
+    auto notes = std::make_shared<ItemListB>();
+    notes->setName(QStringLiteral("Seeds to order"));
+    notes->setFlag(false);
+    RecordDaoConstants::get().ITEM_LIST_B_DAO.insert(connection, *notes);
+    auto summary = std::make_shared<ItemListA>();
+    summary->setName(QStringLiteral("Beds this spring"));
+    ChangeDaoConstants::get().ILLUSTRATED_CHANGE_DAO.save(connection, nullptr, summary);
     connection.commit();
     activator.getPreferenceStore().setValue(
         QString::fromLatin1(AppConstants::PREF_LAST_GROUP_ID), 900);
@@ -77,6 +102,47 @@ const std::map<QString, const char *> WIZARDS = {
     { QStringLiteral("d"), AppConstants::WIZARD_NEW_RECORD_D },
     { QStringLiteral("e"), AppConstants::WIZARD_NEW_RECORD_E },
     { QStringLiteral("f"), AppConstants::WIZARD_NEW_RECORD_F },
+};
+
+template<typename Input, typename List>
+void openFirst(platform::WorkbenchPage &page, const List &list, const char *editorId,
+    const char *pageId = nullptr)
+{
+    if (!list || list->empty())
+        return;
+    auto *editor = dynamic_cast<platform::FormEditor *>(page.openEditor(
+        std::make_shared<Input>(list->front(), QString(), QString()), QString::fromLatin1(editorId)));
+    if (editor && pageId)
+        editor->setActivePage(QString::fromLatin1(pageId));
+}
+
+RecordRegistry &registry()
+{
+    return *AppActivator::getDefault()->getRecordRegistry();
+}
+
+// The record editors a name opens, on the first record of their class.
+const std::map<QString, std::function<void(platform::WorkbenchPage &)>> EDITORS = {
+    { QStringLiteral("notes"),
+        [](platform::WorkbenchPage &page) {
+            openFirst<ItemListBEditorInput>(
+                page, registry().getItemListBList(), AppConstants::EDITOR_ITEM_LIST_B);
+        } },
+    { QStringLiteral("entries"),
+        [](platform::WorkbenchPage &page) {
+            openFirst<ItemListBEditorInput>(page, registry().getItemListBList(),
+                AppConstants::EDITOR_ITEM_LIST_B, ChildListPage::PAGE_ID);
+        } },
+    { QStringLiteral("summary"),
+        [](platform::WorkbenchPage &page) {
+            openFirst<ItemListAEditorInput>(
+                page, registry().getItemListAList(), AppConstants::EDITOR_ITEM_LIST_A);
+        } },
+    { QStringLiteral("profile"),
+        [](platform::WorkbenchPage &page) {
+            openFirst<TextProfileRecordEditorInput>(page, registry().getTextProfileRecordList(),
+                AppConstants::EDITOR_TEXT_PROFILE_RECORD);
+        } },
 };
 
 void show(const QString &what)
@@ -94,6 +160,16 @@ void show(const QString &what)
             window->getActivePage()->openEditor(std::make_shared<TextDetailsRecordEditorInput>(
                                                     records->front(), QString(), QString()),
                 QString::fromLatin1(AppConstants::EDITOR_TEXT_DETAILS_RECORD));
+    } else if (const auto editor = EDITORS.find(what); editor != EDITORS.end()) {
+        editor->second(*window->getActivePage());
+    } else if (what == QLatin1String("display") || what == QLatin1String("records")) {
+        auto *dialog = new platform::PreferenceDialog(window, workbench->getPreferenceManager(),
+            &AppActivator::getDefault()->getPreferenceStore());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->selectPage(QString::fromLatin1(what == QLatin1String("display")
+                ? DisplayOptionsPreferencePage::PAGE_ID
+                : RecordSelectionPreferencePage::PAGE_ID));
+        dialog->show();
     } else if (what == QLatin1String("menu")) {
         for (QMenu *menu : window->menuBar()->findChildren<QMenu *>()) {
             if (menu->title() == QStringLiteral("&New")) {
