@@ -132,6 +132,7 @@ void ChildListPage::createListSection(platform::ManagedForm *managedForm)
     tableData.heightHint = 400;
     tableData.verticalIndent = 10;
     grid->addWidget(m_viewer->getTable(), tableData);
+    m_viewer->setHeaderVisible(false);
     m_viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     m_viewer->setLabelProvider(std::make_shared<ModelLabelProvider>());
     m_viewer->setComparator(std::make_shared<ItemPositionSorter>());

@@ -131,6 +131,7 @@ void RecordNotesPage::createItemsSection(platform::ManagedForm *managedForm)
     GridData tableData(GridData::FILL_HORIZONTAL);
     tableData.heightHint = 200;
     grid->addWidget(m_itemsViewer->getTable(), tableData);
+    m_itemsViewer->setHeaderVisible(false);
     m_itemsViewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     m_itemsViewer->setLabelProvider(std::make_shared<ModelLabelProvider>());
     m_itemsViewer->setComparator(std::make_shared<ItemPositionSorter>());
