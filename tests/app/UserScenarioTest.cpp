@@ -1,0 +1,323 @@
+#include "UserScenarioFixture.h"
+
+#include "platform/ui/dialogs/DateTimeField.h"
+#include "platform/ui/help/HelpSystem.h"
+#include "platform/ui/help/HelpWindow.h"
+#include "platform/ui/workbench/EditorRegistry.h"
+#include "workbench/EntryTitleAreaDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace quillmere::test {
+namespace {
+
+using Kind = platform::DialogServiceScripted::Kind;
+using Answer = platform::DialogService::Answer;
+using Fill = std::function<void(QDialog &)>;
+
+void typeInto(QDialog &window, const char *name, const QString &text)
+{
+    auto *field = window.findChild<QLineEdit *>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr) << name;
+    QTest::keyClicks(field, text);
+}
+
+struct KindCase
+{
+    const char *menuLabel;
+    Fill fill;
+    const char *viewId;
+    QString viewName;
+    // A text of the record's row in its view.
+    QString label;
+    const char *editorId;
+    const char *table;
+};
+
+std::vector<KindCase> kindCases()
+{
+    return {
+        { "Entry...",
+            [](QDialog &w) {
+                w.findChild<platform::DateTimeField *>(QStringLiteral("firstDate"))
+                    ->setSelection(QDateTime(QDate(2024, 3, 14), QTime(0, 0)));
+            },
+            AppConstants::VIEW_YEAR_TREE, QStringLiteral("Entries by Year"),
+            QStringLiteral("14.03.2024"), AppConstants::EDITOR_ENTRY_RECORD, "entry_record" },
+        { "Record...", [](QDialog &w) { typeInto(w, "nameText", QStringLiteral("North bed")); },
+            AppConstants::VIEW_GROUPED_A, QStringLiteral("Composite Records"),
+            QStringLiteral("North bed"), AppConstants::EDITOR_COMPOSITE_RECORD,
+            "composite_record" },
+        { "Profile...",
+            [](QDialog &w) {
+                typeInto(w, "nameText", QStringLiteral("Loam"));
+                w.findChild<QComboBox *>(QStringLiteral("firstCombo"))->setCurrentIndex(0);
+            },
+            AppConstants::VIEW_GROUPED_B, QStringLiteral("Detail Profiles"),
+            QStringLiteral("Loam"), AppConstants::EDITOR_DETAIL_PROFILE_RECORD,
+            "detail_profile_record" },
+        { "Column Set...",
+            [](QDialog &w) {
+                typeInto(w, "nameText", QStringLiteral("Sizes"));
+                typeInto(w, "text1", QStringLiteral("Width"));
+            },
+            AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"), QStringLiteral("Sizes"),
+            AppConstants::EDITOR_TEXT_DETAILS_RECORD, "text_details_record" },
+        { "Text Profile...",
+            [](QDialog &w) {
+                typeInto(w, "nameText", QStringLiteral("Tall"));
+                typeInto(w, "textA", QStringLiteral("grows high"));
+            },
+            AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"), QStringLiteral("Tall"),
+            AppConstants::EDITOR_TEXT_PROFILE_RECORD, "text_profile_record" },
+        { "Profile List...",
+            [](QDialog &w) {
+                typeInto(w, "nameText", QStringLiteral("Shortlist"));
+                QTest::mouseClick(
+                    w.findChild<QPushButton *>(QStringLiteral("addButton")), Qt::LeftButton);
+            },
+            AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"),
+            QStringLiteral("Shortlist"), AppConstants::EDITOR_ITEM_LIST_A, "item_list_a" },
+        { "Note List...", [](QDialog &w) { typeInto(w, "nameText", QStringLiteral("Notes")); },
+            AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"), QStringLiteral("Notes"),
+            AppConstants::EDITOR_ITEM_LIST_B, "item_list_b" },
+    };
+}
+
+class UserScenarioTest : public UserScenarioFixture
+{
+protected:
+    bool hasEditor(const char *editorId) const
+    {
+        return workbench->getEditorRegistry().find(QString::fromLatin1(editorId)) != nullptr;
+    }
+    QStringList menuPath(const char *kindLabel) const
+    {
+        return { QStringLiteral("File"), QStringLiteral("New"), QString::fromLatin1(kindLabel) };
+    }
+    int rows(const char *table)
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)));
+    }
+};
+
+TEST_F(UserScenarioTest, eachNewRecordIsListedSelectedOutlivesARestartAndIsGoneOnceDeleted)
+{
+    for (const KindCase &c : kindCases()) {
+        SCOPED_TRACE(c.menuLabel);
+        const int before = rows(c.table);
+        QTreeView *tree = treeOf(c.viewId, c.viewName);
+        ASSERT_NE(tree, nullptr);
+
+        dialogs->clear();
+        dialogs->finishDialog(c.fill);
+        ASSERT_TRUE(choose(menuPath(c.menuLabel)));
+        EXPECT_EQ(dialogs->count(Kind::Dialog), 1);
+        EXPECT_TRUE(dialogs->scriptUsedUp());
+        EXPECT_EQ(rows(c.table), before + 1);
+        ASSERT_EQ(selectedLabels(tree).size(), 1);
+        EXPECT_TRUE(selectedLabels(tree).front().contains(c.label))
+            << selectedLabels(tree).front().toStdString();
+        if (hasEditor(c.editorId)) {
+            EXPECT_EQ(dialogs->count(Kind::Error), 0);
+            ASSERT_NE(activeEditor(), nullptr);
+            EXPECT_TRUE(activeEditor()->getPartName().contains(c.label))
+                << activeEditor()->getPartName().toStdString();
+        }
+
+        restart();
+        tree = treeOf(c.viewId, c.viewName);
+        const QModelIndex row = rowWith(tree, c.label);
+        ASSERT_TRUE(row.isValid()) << "listed after the restart";
+        if (hasEditor(c.editorId)) {
+            click(tree, row, true);
+            ASSERT_NE(activeEditor(), nullptr) << "a double click opens it";
+            EXPECT_TRUE(activeEditor()->getPartName().contains(c.label));
+            ASSERT_TRUE(page()->closeEditor(activeEditor(), true));
+        }
+
+        click(tree, rowWith(tree, c.label));
+        dialogs->clear();
+        dialogs->answer(true);
+        ASSERT_TRUE(choose({ QStringLiteral("Edit"), QStringLiteral("Delete Selected Record") }));
+        EXPECT_EQ(dialogs->count(Kind::Confirm), 1);
+        EXPECT_EQ(dialogs->count(Kind::Error), 0);
+        EXPECT_FALSE(rowWith(tree, c.label).isValid()) << "gone from the view at once";
+
+        restart();
+        EXPECT_FALSE(rowWith(treeOf(c.viewId, c.viewName), c.label).isValid());
+        EXPECT_EQ(rows(c.table), before);
+    }
+}
+
+TEST_F(UserScenarioTest, anEditedColumnSetIsSavedAndShownSoAfterARestart)
+{
+    QTreeView *tree = treeOf(AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"));
+    dialogs->finishDialog([](QDialog &w) { typeInto(w, "nameText", QStringLiteral("Sizes")); });
+    ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("New"),
+        QStringLiteral("Column Set...") }));
+    platform::EditorPart *editor = activeEditor();
+    ASSERT_NE(editor, nullptr);
+    QWidget *form = editor->findChild<QLineEdit *>(QStringLiteral("nameText"))->window();
+
+    retype(*form, "nameText", QStringLiteral("Shelf sizes"));
+    retype(*form, "text2", QStringLiteral("Depth"));
+    EXPECT_TRUE(editor->isDirty());
+    ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("Save") }));
+    EXPECT_FALSE(editor->isDirty());
+    EXPECT_TRUE(rowWith(tree, QStringLiteral("Shelf sizes")).isValid()) << "the view follows";
+
+    restart();
+    tree = treeOf(AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"));
+    const QModelIndex row = rowWith(tree, QStringLiteral("Shelf sizes"));
+    ASSERT_TRUE(row.isValid());
+    click(tree, row);
+    ASSERT_TRUE(choose({ QStringLiteral("Edit"), QStringLiteral("Open Selected Record") }));
+    ASSERT_NE(activeEditor(), nullptr);
+    EXPECT_EQ(activeEditor()->findChild<QLineEdit *>(QStringLiteral("text2"))->text(),
+        QStringLiteral("Depth"));
+}
+
+TEST_F(UserScenarioTest, closingTheWindowOverADirtyEditorAsksAndCancelKeepsTheEdit)
+{
+    dialogs->finishDialog([](QDialog &w) { typeInto(w, "nameText", QStringLiteral("Sizes")); });
+    ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("New"),
+        QStringLiteral("Column Set...") }));
+    ASSERT_NE(activeEditor(), nullptr);
+    QWidget *form = activeEditor()->findChild<QLineEdit *>(QStringLiteral("nameText"))->window();
+    retype(*form, "text1", QStringLiteral("Width"));
+
+    dialogs->clear();
+    dialogs->answer(Answer::Cancel);
+    EXPECT_FALSE(window()->close());
+    EXPECT_EQ(dialogs->count(Kind::QuestionWithCancel), 1);
+    ASSERT_NE(activeEditor(), nullptr);
+    EXPECT_TRUE(activeEditor()->isDirty());
+    EXPECT_EQ(activeEditor()->findChild<QLineEdit *>(QStringLiteral("text1"))->text(),
+        QStringLiteral("Width"));
+
+    dialogs->answer(Answer::Yes);
+    window()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM text_details_record WHERE text1 = "
+                                   "'Width'")),
+        1);
+}
+
+TEST_F(UserScenarioTest, anotherDatabaseStartsEmptyAndSwitchingBackShowsTheFirstOnesRecords)
+{
+    const auto switchTo = [this](const QString &name) {
+        dialogs->finishDialog([name](QDialog &w) {
+            auto *field = w.findChild<QLineEdit *>(QLatin1String(EntryTitleAreaDialog::FIELD_NAME));
+            ASSERT_NE(field, nullptr);
+            field->selectAll();
+            QTest::keyClicks(field, name);
+        });
+        ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("Switch Database...") }));
+        EXPECT_EQ(activator.getDatabaseName(), name);
+    };
+    const auto newColumnSet = [this](const QString &name) {
+        dialogs->finishDialog([name](QDialog &w) { typeInto(w, "nameText", name); });
+        ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("New"),
+            QStringLiteral("Column Set...") }));
+    };
+    const QString first = activator.getDatabaseName();
+    QTreeView *tree = treeOf(AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"));
+    newColumnSet(QStringLiteral("Kept here"));
+
+    switchTo(QStringLiteral("second"));
+    tree = treeOf(AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"));
+    EXPECT_FALSE(rowWith(tree, QStringLiteral("Kept here")).isValid());
+    newColumnSet(QStringLiteral("Only there"));
+    EXPECT_TRUE(rowWith(tree, QStringLiteral("Only there")).isValid());
+
+    switchTo(first);
+    tree = treeOf(AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"));
+    EXPECT_TRUE(rowWith(tree, QStringLiteral("Kept here")).isValid());
+    EXPECT_FALSE(rowWith(tree, QStringLiteral("Only there")).isValid());
+    EXPECT_EQ(dialogs->count(Kind::Error), 0);
+
+    restart();
+    EXPECT_EQ(activator.getDatabaseName(), first) << "the choice is kept";
+}
+
+TEST_F(UserScenarioTest, aBackupOpensAsADatabaseWithTheSameRowsAndTheProgramGoesOn)
+{
+    dialogs->finishDialog([](QDialog &w) { typeInto(w, "nameText", QStringLiteral("Sizes")); });
+    ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("New"),
+        QStringLiteral("Column Set...") }));
+    QTemporaryDir target;
+    dialogs->clear();
+    dialogs->answerPath(target.path());
+    ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("Back Up Database...") }));
+    EXPECT_EQ(dialogs->count(Kind::Information), 1);
+    EXPECT_EQ(dialogs->count(Kind::Error), 0);
+    const QStringList files = QDir(target.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+    {
+        QSqlDatabase backup
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("backup"));
+        backup.setDatabaseName(QDir(target.path()).filePath(files.front()));
+        ASSERT_TRUE(backup.open());
+        QSqlQuery query(QStringLiteral("SELECT name FROM text_details_record"), backup);
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toString(), QStringLiteral("Sizes"));
+        EXPECT_FALSE(query.next());
+        QSqlQuery check(QStringLiteral("PRAGMA integrity_check"), backup);
+        ASSERT_TRUE(check.next());
+        EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("backup"));
+
+    dialogs->finishDialog([](QDialog &w) { typeInto(w, "nameText", QStringLiteral("After")); });
+    ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("New"),
+        QStringLiteral("Column Set...") }));
+    EXPECT_EQ(rows("text_details_record"), 2);
+}
+
+TEST_F(UserScenarioTest, aBlankOrTooLongNameIsRefusedAndNothingIsHalfWritten)
+{
+    const QString tooLong(200, QLatin1Char('x'));
+    for (const QString &name : { QStringLiteral("   "), tooLong }) {
+        dialogs->clear();
+        dialogs->finishDialog([name](QDialog &w) { typeInto(w, "nameText", name); });
+        choose({ QStringLiteral("File"), QStringLiteral("New"), QStringLiteral("Column Set...") });
+        EXPECT_EQ(rows("text_details_record"), 0);
+    }
+    restart();
+    EXPECT_EQ(rows("text_details_record"), 0);
+    auto integrity = connection().executeQuery(QStringLiteral("PRAGMA integrity_check"));
+    ASSERT_TRUE(integrity.next());
+    EXPECT_EQ(integrity.getText(1), QStringLiteral("ok"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")), 0);
+}
+
+TEST_F(UserScenarioTest, helpContentsOpensTheStartPageAndASearchFindsThePageOfAWord)
+{
+    workbench->setHelpSystem(std::make_unique<platform::HelpSystem>(
+        QDir(QStringLiteral(QUILLMERE_BINARY_DIR)).filePath(QStringLiteral("help/quillmere.qch")),
+        QDir(dataDir.path()).filePath(QStringLiteral("help/quillmere.qhc"))));
+    ASSERT_TRUE(choose({ QStringLiteral("Help"), QStringLiteral("Help Contents") }));
+    EXPECT_EQ(dialogs->count(Kind::Error), 0);
+    platform::HelpWindow *help = workbench->getHelpSystem().getWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->currentUrl().fileName(), QStringLiteral("index.html"));
+
+    QSignalSpy finished(help, &platform::HelpWindow::searchFinished);
+    help->search(QStringLiteral("backup"));
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+    const QList<QHelpSearchResult> results = help->searchResults();
+    ASSERT_FALSE(results.isEmpty());
+    EXPECT_EQ(results.front().url().fileName(), QStringLiteral("databases.html"));
+}
+
+} // namespace
+} // namespace quillmere::test
