@@ -25,7 +25,7 @@ namespace quillmere::test {
 // it: commands through the menu bar, rows of the tree views clicked, wizards
 // and questions answered through the scripted dialog service. The database
 // holds the few lookup rows a new user would pick from (a group with a member
-// and a composite record, references of three kinds).
+// and a composite record, references of three kinds, a column set).
 class UserScenarioFixture : public AppWorkbenchFixture
 {
 protected:
@@ -94,8 +94,9 @@ protected:
     // The tree of the view, shown through Window > Show View.
     QTreeView *treeOf(const char *viewId, const QString &viewName)
     {
-        if (!page()->findView(QString::fromLatin1(viewId)))
+        if (!page()->findView(QString::fromLatin1(viewId))) {
             EXPECT_TRUE(choose({ QStringLiteral("Window"), QStringLiteral("Show View"), viewName }));
+        }
         platform::ViewPart *view = page()->findView(QString::fromLatin1(viewId));
         QDockWidget *dock = view ? page()->getDock(view) : nullptr;
         EXPECT_NE(dock, nullptr) << viewId;
@@ -137,10 +138,10 @@ protected:
         ASSERT_TRUE(index.isValid());
         tree->scrollTo(index);
         const QPoint at = tree->visualRect(index).center();
+        // A double click is a click and then the second press.
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
         if (twice)
             QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
-        else
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
         QApplication::processEvents();
     }
 
@@ -184,6 +185,9 @@ private:
                                             "second_flag) VALUES (?, ?, 0, 0)")
                                  .arg(table),
                 { id, name });
+        // The column set a new text profile is filed under.
+        db.executeUpdate(QStringLiteral("INSERT INTO text_details_record (name, flag) VALUES (?, 0)"),
+            { QStringLiteral("Columns") });
         db.commit();
         platform::PreferenceStore &preferences = activator.getPreferenceStore();
         preferences.setValue(QString::fromLatin1(AppConstants::PREF_LAST_GROUP_ID), GROUP_ID);

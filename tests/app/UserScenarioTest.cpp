@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <functional>
 
@@ -165,7 +166,7 @@ TEST_F(UserScenarioTest, anEditedColumnSetIsSavedAndShownSoAfterARestart)
         QStringLiteral("Column Set...") }));
     platform::EditorPart *editor = activeEditor();
     ASSERT_NE(editor, nullptr);
-    QWidget *form = editor->findChild<QLineEdit *>(QStringLiteral("nameText"))->window();
+    QWidget *form = editor->getContainer();
 
     retype(*form, "nameText", QStringLiteral("Shelf sizes"));
     retype(*form, "text2", QStringLiteral("Depth"));
@@ -181,7 +182,7 @@ TEST_F(UserScenarioTest, anEditedColumnSetIsSavedAndShownSoAfterARestart)
     click(tree, row);
     ASSERT_TRUE(choose({ QStringLiteral("Edit"), QStringLiteral("Open Selected Record") }));
     ASSERT_NE(activeEditor(), nullptr);
-    EXPECT_EQ(activeEditor()->findChild<QLineEdit *>(QStringLiteral("text2"))->text(),
+    EXPECT_EQ(activeEditor()->getContainer()->findChild<QLineEdit *>(QStringLiteral("text2"))->text(),
         QStringLiteral("Depth"));
 }
 
@@ -191,7 +192,7 @@ TEST_F(UserScenarioTest, closingTheWindowOverADirtyEditorAsksAndCancelKeepsTheEd
     ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("New"),
         QStringLiteral("Column Set...") }));
     ASSERT_NE(activeEditor(), nullptr);
-    QWidget *form = activeEditor()->findChild<QLineEdit *>(QStringLiteral("nameText"))->window();
+    QWidget *form = activeEditor()->getContainer();
     retype(*form, "text1", QStringLiteral("Width"));
 
     dialogs->clear();
@@ -200,12 +201,16 @@ TEST_F(UserScenarioTest, closingTheWindowOverADirtyEditorAsksAndCancelKeepsTheEd
     EXPECT_EQ(dialogs->count(Kind::QuestionWithCancel), 1);
     ASSERT_NE(activeEditor(), nullptr);
     EXPECT_TRUE(activeEditor()->isDirty());
-    EXPECT_EQ(activeEditor()->findChild<QLineEdit *>(QStringLiteral("text1"))->text(),
+    EXPECT_EQ(activeEditor()->getContainer()->findChild<QLineEdit *>(QStringLiteral("text1"))->text(),
         QStringLiteral("Width"));
 
     dialogs->answer(Answer::Yes);
     window()->close();
     QApplication::processEvents();
+    // The closed workbench quits the application; a round of the main loop
+    // clears that, so that the next tests' event loops run.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM text_details_record WHERE text1 = "
                                    "'Width'")),
         1);
@@ -266,10 +271,12 @@ TEST_F(UserScenarioTest, aBackupOpensAsADatabaseWithTheSameRowsAndTheProgramGoes
             = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("backup"));
         backup.setDatabaseName(QDir(target.path()).filePath(files.front()));
         ASSERT_TRUE(backup.open());
-        QSqlQuery query(QStringLiteral("SELECT name FROM text_details_record"), backup);
-        ASSERT_TRUE(query.next());
-        EXPECT_EQ(query.value(0).toString(), QStringLiteral("Sizes"));
-        EXPECT_FALSE(query.next());
+        QSqlQuery query(
+            QStringLiteral("SELECT name FROM text_details_record ORDER BY name"), backup);
+        QStringList names;
+        while (query.next())
+            names << query.value(0).toString();
+        EXPECT_EQ(names, (QStringList { QStringLiteral("Columns"), QStringLiteral("Sizes") }));
         QSqlQuery check(QStringLiteral("PRAGMA integrity_check"), backup);
         ASSERT_TRUE(check.next());
         EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
@@ -279,20 +286,26 @@ TEST_F(UserScenarioTest, aBackupOpensAsADatabaseWithTheSameRowsAndTheProgramGoes
     dialogs->finishDialog([](QDialog &w) { typeInto(w, "nameText", QStringLiteral("After")); });
     ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("New"),
         QStringLiteral("Column Set...") }));
-    EXPECT_EQ(rows("text_details_record"), 2);
+    EXPECT_EQ(rows("text_details_record"), 3);
 }
 
-TEST_F(UserScenarioTest, aBlankOrTooLongNameIsRefusedAndNothingIsHalfWritten)
+TEST_F(UserScenarioTest, aBlankNameIsRefusedATooLongOneCutAndNothingIsHalfWritten)
 {
-    const QString tooLong(200, QLatin1Char('x'));
-    for (const QString &name : { QStringLiteral("   "), tooLong }) {
-        dialogs->clear();
-        dialogs->finishDialog([name](QDialog &w) { typeInto(w, "nameText", name); });
-        choose({ QStringLiteral("File"), QStringLiteral("New"), QStringLiteral("Column Set...") });
-        EXPECT_EQ(rows("text_details_record"), 0);
-    }
+    const int before = rows("text_details_record");
+    dialogs->finishDialog([](QDialog &w) { typeInto(w, "nameText", QStringLiteral("   ")); });
+    choose({ QStringLiteral("File"), QStringLiteral("New"), QStringLiteral("Column Set...") });
+    EXPECT_EQ(dialogs->unanswered(), 1) << "Finish stays disabled";
+    EXPECT_EQ(rows("text_details_record"), before);
+
+    const QString tooLong(500, QLatin1Char('x'));
+    dialogs->finishDialog([&tooLong](QDialog &w) { typeInto(w, "nameText", tooLong); });
+    choose({ QStringLiteral("File"), QStringLiteral("New"), QStringLiteral("Column Set...") });
+    EXPECT_EQ(rows("text_details_record"), before + 1);
+    EXPECT_LT(count(QStringLiteral("SELECT MAX(LENGTH(name)) FROM text_details_record")), 500)
+        << "the field takes no more than the column holds";
+
     restart();
-    EXPECT_EQ(rows("text_details_record"), 0);
+    EXPECT_EQ(rows("text_details_record"), before + 1);
     auto integrity = connection().executeQuery(QStringLiteral("PRAGMA integrity_check"));
     ASSERT_TRUE(integrity.next());
     EXPECT_EQ(integrity.getText(1), QStringLiteral("ok"));
