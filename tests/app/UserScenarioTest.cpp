@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -310,6 +311,32 @@ TEST_F(UserScenarioTest, aBlankNameIsRefusedATooLongOneCutAndNothingIsHalfWritte
     ASSERT_TRUE(integrity.next());
     EXPECT_EQ(integrity.getText(1), QStringLiteral("ok"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")), 0);
+}
+
+TEST_F(UserScenarioTest, aSecondProgramOnTheSameDatabaseIsRefusedAndTheFirstGoesOn)
+{
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(QUILLMERE_BINARY_DIR "/Quillmere-native"),
+        { QStringLiteral("--data-dir"), dataDir.path() });
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const bool finished = second.waitForFinished(60000);
+    if (!finished)
+        second.kill();
+    ASSERT_TRUE(finished) << "the second program runs beside the first";
+    EXPECT_EQ(second.exitCode(), 1);
+    const QByteArray error = second.readAllStandardError();
+    EXPECT_TRUE(error.contains("another running instance")) << error.constData();
+
+    dialogs->finishDialog([](QDialog &w) { typeInto(w, "nameText", QStringLiteral("Sizes")); });
+    ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("New"),
+        QStringLiteral("Column Set...") }));
+    restart();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM text_details_record WHERE name = "
+                                   "'Sizes'")),
+        1);
 }
 
 TEST_F(UserScenarioTest, helpContentsOpensTheStartPageAndASearchFindsThePageOfAWord)
