@@ -135,6 +135,17 @@ SelectionTrackingView::SelectionTrackingView()
     for (const Refresh &entry : refreshes())
         m_registrations.push_back(events.subscribe(
             QLatin1String(entry.topic), DetailRefreshEventHandler(*this, entry.recordType)));
+    // Weights and dates are written in the preferred unit and pattern: a
+    // change of either shows the record again.
+    for (const char *topic : { AppConstants::TOPIC_PREF_WEIGHT_UNIT, AppConstants::TOPIC_DATE_PATTERN })
+        m_registrations.push_back(events.subscribe(QLatin1String(topic), [this](const platform::Event &) {
+            guarded("Showing the details in the new format", [this] {
+                if (!m_currentElement)
+                    return;
+                m_builder.reset();
+                showElementRef(m_currentElement);
+            });
+        }));
     // The shown record belongs to the database that was replaced.
     m_registrations.push_back(events.subscribe(QLatin1String(AppConstants::TOPIC_MODEL_RELOAD),
         [this](const platform::Event &) { guarded("Clearing the details", [this] { clear(); }); }));

@@ -487,6 +487,22 @@ TEST_F(DetailRecordsFixture, EntryAndCompositeTreesShowTheirValuesInThePreferred
         std::string::npos);
 }
 
+TEST_F(DetailRecordsFixture, TheShownTreeSwitchesUnitAndDatePatternLive)
+{
+    const auto composite = fullComposite();
+    const auto entry = fullEntry(composite);
+    seed->reloadRegistry();
+    openViews();
+    select({ keyOf(entry) });
+    ASSERT_NE(shownRoot(), nullptr);
+    EXPECT_NE(labels(shownRoot()).find("(1 kg 250 g)"), std::string::npos);
+
+    activator.setFirstPreferenceText(QLatin1String(AppActivator::UNIT_IMPERIAL));
+    EXPECT_NE(labels(shownRoot()).find("(2 lb 12 oz 1 dr)"), std::string::npos) << labels(shownRoot());
+    activator.setDatePattern(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_NE(labels(shownRoot()).find("2024-03-08"), std::string::npos) << labels(shownRoot());
+}
+
 TEST(DetailTreeWriterTest, WritesWeightsInEitherUnit)
 {
     struct Row
