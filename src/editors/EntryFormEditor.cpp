@@ -6,6 +6,7 @@
 #include "pages/EntryDatesPage.h"
 #include "pages/EntryDetailsPage.h"
 #include "pages/EntryEditorPageB.h"
+#include "pages/EntryOverviewPage.h"
 #include "pages/EntrySectionPage.h"
 #include "pages/EntryTablesPage.h"
 #include "persistence/ChangeDaoConstants.h"
@@ -44,7 +45,11 @@ void EntryFormEditor::addPages()
         return new EntryDatesPage(
             this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());
     });
-    // The overview page comes here, before the measure items.
+    addPageLogged("EntryOverviewPage", [this] {
+        m_overviewPage = new EntryOverviewPage(
+            this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());
+        return m_overviewPage;
+    });
     addPageLogged("EntrySectionPage", [this] {
         return new EntrySectionPage(this, *getContext(),
             { getKeyListener(), getMouseListener(), getFocusListener() });
@@ -77,6 +82,8 @@ void EntryFormEditor::refreshPages()
 {
     if (m_tablesPage)
         m_tablesPage->refreshAfterSave();
+    if (m_overviewPage && m_overviewPage->getItemsViewer())
+        m_overviewPage->getItemsViewer()->refresh(false);
 }
 
 } // namespace quillmere

@@ -7,6 +7,7 @@
 
 namespace quillmere {
 
+class EntryOverviewPage;
 class EntryTablesPage;
 
 // The editor of an entry: its dates, tables and child lists on several pages,
@@ -22,6 +23,7 @@ public:
 
     // The pages once added; null for a page that could not be built.
     EntryTablesPage *getTablesPage() const { return m_tablesPage; }
+    EntryOverviewPage *getOverviewPage() const { return m_overviewPage; }
 
     // The tab's name: "<related record> - <first date>", the date in the
     // alternative pattern when the preferences choose it, else the default one.
@@ -36,6 +38,7 @@ protected:
 
 private:
     EntryTablesPage *m_tablesPage = nullptr;
+    EntryOverviewPage *m_overviewPage = nullptr;
 };
 
 } // namespace quillmere

@@ -1,5 +1,6 @@
 #include "pages/EntryEditorFixture.h"
 
+#include "model/KeyedTextRecord.h"
 #include "platform/ui/forms/FormPage.h"
 #include "platform/ui/forms/ManagedForm.h"
 
@@ -31,6 +32,17 @@ protected:
         entry->setFourthDate(at(6, 18));
         auto first = link(QStringLiteral("Item_1"), 1);
         auto second = link(QStringLiteral("Item_2"), 2);
+        first->setFirstDate(at(4, 9));
+        first->setSecondDate(at(4, 11));
+        first->setSecondNumber(12);
+        first->setThirdNumber(3);
+        auto sub = std::make_shared<KeyedTextRecord>();
+        sub->setKeyText(QStringLiteral("Colour"));
+        sub->setText(QStringLiteral("Deep green"));
+        auto other = std::make_shared<KeyedTextRecord>();
+        other->setKeyText(QStringLiteral("Size"));
+        other->setText(QStringLiteral("Large"));
+        first->setItems(listOf({ sub, other }));
         entry->setLinkRecords(listOf({ first, second }));
         auto a = measure(1, 1500.0, at(4, 14));
         a->setFirstLink(first);
