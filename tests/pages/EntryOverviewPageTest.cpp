@@ -318,6 +318,48 @@ TEST_F(EntryOverviewPageTest, anItemWithMeasuresIsNotRemoved)
     EXPECT_FALSE(editor->isDirty());
 }
 
+TEST_F(EntryOverviewPageTest, theNumberAndRenameButtonsSetTheFieldsThePageShowsNowhereElse)
+{
+    auto *editor = open(entryWithItems({ QStringLiteral("Item_1") }));
+    EntryOverviewPage *page = overviewOf(editor);
+    dialogs->answerText(QStringLiteral("12a"));
+    page->askItemNumber();
+    EXPECT_FALSE(page->getSelectedItem()->getSixthNumber());
+    dialogs->answerText(QStringLiteral(" 42 "));
+    page->askItemNumber();
+    EXPECT_EQ(page->getSelectedItem()->getSixthNumber(), 42);
+
+    dialogs->answerText(QStringLiteral("  "));
+    page->askItemName();
+    EXPECT_EQ(page->getSelectedItem()->getName(), QStringLiteral("Item_1"));
+    dialogs->answerText(QStringLiteral(" Sample A "));
+    page->askItemName();
+    EXPECT_EQ(page->getSelectedItem()->getName(), QStringLiteral("Sample A"));
+    EXPECT_EQ(page->getItemsViewer()->getColumnText(page->getItemsViewer()->getElementAt(0), 0),
+        QStringLiteral("Sample A"));
+    EXPECT_TRUE(editor->isDirty());
+}
+
+TEST_F(EntryOverviewPageTest, aSavedEditorStoresTheEditsAndIsCleanAgain)
+{
+    auto entry = entryWithItems({ QStringLiteral("Item_1") });
+    auto *editor = open(entry);
+    EntryOverviewPage *page = overviewOf(editor);
+    QTest::keyClicks(page->getNumberText(1), QStringLiteral("17"));
+    page->getNoteText()->setPlainText(QStringLiteral("checked twice"));
+    ASSERT_TRUE(editor->isDirty());
+    ASSERT_TRUE(this->page()->saveEditor(editor, false));
+    EXPECT_FALSE(editor->isDirty());
+
+    const auto stored = ChangeDaoConstants::get().CHILD_COLLECTION_SYNC.load(
+        seed->connection(), *entry->getId(), seed->registry());
+    ASSERT_TRUE(stored->getLinkRecords());
+    const auto &item = stored->getLinkRecords()->front();
+    EXPECT_EQ(item->getSecondNumber(), 17);
+    ASSERT_TRUE(item->getSecondPart());
+    EXPECT_EQ(item->getSecondPart()->getName(), QStringLiteral("checked twice"));
+}
+
 } // namespace
 
 } // namespace quillmere::test
