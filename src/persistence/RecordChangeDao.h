@@ -369,9 +369,17 @@ private:
     // The whole child table in one statement, for the children of every parent at
     // once: the member's per-parent condition " WHERE <owner> = ?<more> ORDER BY
     // <order>" becomes "SELECT <owner>, <columns> ... WHERE <owner> IS NOT
-    // NULL<more> ORDER BY <owner>, <order>", so that each parent's children
-    // arrive together, in the order the per-parent list gives them.
-    static std::optional<QString> allOwnersQuery(const char *select, const char *condition)
+    // NULL<more> ORDER BY ...". Where <order> is one column (the table's key),
+    // the rows come in that order for all parents at once: one pass over the
+    // table instead of a walk of the owner index with a table lookup per row;
+    // they are grouped by owner afterwards. Otherwise they come ordered by
+    // <owner>, <order>, each parent's children together.
+    struct AllOwnersQuery
+    {
+        QString text;
+        bool ownerOrdered = false;
+    };
+    static std::optional<AllOwnersQuery> allOwnersQuery(const char *select, const char *condition)
     {
         const QString columns = QLatin1String(select);
         const QString text = QLatin1String(condition);
@@ -385,9 +393,13 @@ private:
         const QString more = text.mid(equals + EQUALS.size(), order - equals - EQUALS.size());
         if (owner.contains(QLatin1Char(' ')) || more.contains(QLatin1Char('?')))
             return std::nullopt;
-        return SELECT + owner + QLatin1String(", ") + columns.mid(SELECT.size()) + WHERE + owner
-            + QLatin1String(" IS NOT NULL") + more + ORDER + owner + QLatin1String(", ")
-            + text.mid(order + ORDER.size());
+        const QString within = text.mid(order + ORDER.size()).trimmed();
+        const QString head = SELECT + owner + QLatin1String(", ") + columns.mid(SELECT.size())
+            + WHERE + owner + QLatin1String(" IS NOT NULL") + more + ORDER;
+        if (!within.isEmpty() && !within.contains(QLatin1Char(' '))
+            && !within.contains(QLatin1Char(',')))
+            return AllOwnersQuery { head + within, false };
+        return AllOwnersQuery { head + owner + QLatin1String(", ") + within, true };
     }
 
     // Reads the child table once and hands each record the children stored under
@@ -399,7 +411,7 @@ private:
         const std::vector<std::shared_ptr<Record>> &records, const RecordRegistry *registry,
         const Config<Child, ChildDao> &config)
     {
-        const std::optional<QString> sql = allOwnersQuery(
+        const std::optional<AllOwnersQuery> sql = allOwnersQuery(
             ChildDao::SELECT_SQL, config.condition ? config.condition : ChildDao::OWNER_CONDITION);
         if (!sql) {
             for (const std::shared_ptr<Record> &record : records) {
@@ -408,7 +420,7 @@ private:
             }
             return;
         }
-        // The parents by id, walked alongside the rows, which come in owner order.
+        // The parents by id, for finding each row's parent.
         std::vector<std::pair<int32_t, Record *>> parents;
         parents.reserve(records.size());
         for (const std::shared_ptr<Record> &record : records) {
@@ -420,38 +432,66 @@ private:
 
         const bool nested = !ChildDao::children().empty();
         std::vector<std::shared_ptr<Child>> withChildren;
-        std::vector<std::shared_ptr<Child>> run;
-        Record *owner = nullptr;
-        std::optional<int32_t> ownerId;
-        auto parent = parents.begin();
-        const auto handOver = [&] {
-            if (owner && !run.empty())
-                config.setList(*owner,
-                    std::make_shared<std::vector<std::shared_ptr<Child>>>(
-                        std::make_move_iterator(run.begin()), std::make_move_iterator(run.end())));
-            run.clear();
-        };
-        BulkRowReader rows(context, *sql, {}, 1);
+        // Each listed child with the position in `parents` of its parent.
+        std::vector<std::pair<std::size_t, std::shared_ptr<Child>>> listed;
+        // In owner order the next parent lies at or after the last one found.
+        auto searchFrom = parents.begin();
+        std::optional<int32_t> parentId;
+        std::optional<std::size_t> position;
+        BulkRowReader rows(context, sql->text, {}, 1);
         while (rows.next()) {
-            const std::optional<int32_t> id = rows.leadingInteger(0);
-            if (id != ownerId) {
-                handOver();
-                ownerId = id;
-                parent = std::lower_bound(parent, parents.end(), *id,
+            const int32_t id = *rows.leadingInteger(0);
+            if (id != parentId) {
+                parentId = id;
+                const auto found = std::lower_bound(
+                    sql->ownerOrdered ? searchFrom : parents.begin(), parents.end(), id,
                     [](const auto &entry, int32_t value) { return entry.first < value; });
-                owner = parent != parents.end() && parent->first == *id ? parent->second : nullptr;
+                if (sql->ownerOrdered)
+                    searchFrom = found;
+                position = found != parents.end() && found->first == id
+                    ? std::optional<std::size_t>(std::size_t(found - parents.begin()))
+                    : std::nullopt;
             }
-            if (!owner)
+            if (!position)
                 continue;
             std::shared_ptr<Child> child = ChildDao::fromRow(rows.row());
             config.dao.fillOwn(tables, *child, registry);
             if (nested)
                 withChildren.push_back(child);
-            run.push_back(std::move(child));
+            listed.emplace_back(*position, std::move(child));
         }
-        handOver();
+        handOver(listed, parents, config);
         if (!withChildren.empty())
             config.dao.fillChildren(context, tables, withChildren, registry);
+    }
+
+    // Gives each parent its listed children, in the order they were listed, in a
+    // list of their exact size.
+    template<typename Child, typename ChildDao>
+    static void handOver(std::vector<std::pair<std::size_t, std::shared_ptr<Child>>> &listed,
+        const std::vector<std::pair<int32_t, Record *>> &parents,
+        const Config<Child, ChildDao> &config)
+    {
+        // Where each parent's children start, by counting.
+        std::vector<std::size_t> start(parents.size() + 1, 0);
+        for (const auto &[position, child] : listed)
+            ++start[position + 1];
+        for (std::size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        std::vector<std::shared_ptr<Child>> grouped(listed.size());
+        std::vector<std::size_t> next(start.begin(), start.end() - 1);
+        for (auto &[position, child] : listed)
+            grouped[next[position]++] = std::move(child);
+        listed.clear();
+        for (std::size_t i = 0; i < parents.size(); ++i) {
+            if (start[i + 1] == start[i])
+                continue;
+            const auto first = grouped.begin() + std::ptrdiff_t(start[i]);
+            const auto last = grouped.begin() + std::ptrdiff_t(start[i + 1]);
+            config.setList(*parents[i].second,
+                std::make_shared<std::vector<std::shared_ptr<Child>>>(
+                    std::make_move_iterator(first), std::make_move_iterator(last)));
+        }
     }
 
     template<typename Child, typename ChildDao>

@@ -229,6 +229,14 @@ TEST_F(StartupListingTest, readsEachTableOnceIntoTheRecordsThatSingleLoadsGive)
         daos.CHILD_COLLECTION_SYNC.save(*db.connection, nullptr, stored);
         first = first ? first : stored;
     }
+    // A later child of the first entry: its row follows those of the second
+    // entry in the table.
+    const auto edited = first->copy();
+    auto later = std::make_shared<EntryLabelledDateItem>();
+    later->setText(QStringLiteral("later label"));
+    later->setDate(at(7));
+    edited->setLabelledDateItems(listOf({ edited->getLabelledDateItems()->front(), later }));
+    daos.CHILD_COLLECTION_SYNC.save(*db.connection, first, edited);
     const int32_t lost = *first->getImageItems()->front()->getImage()->getId();
     db.connection->executeUpdate(
         QStringLiteral("UPDATE image_record SET scaled_image_data = NULL WHERE id = ?"), { lost });
@@ -266,6 +274,10 @@ TEST_F(StartupListingTest, readsEachTableOnceIntoTheRecordsThatSingleLoadsGive)
         }
         return single;
     });
+
+    const auto labelled = registry.getEntryRecordMap().at(*first->getId())->getLabelledDateItems();
+    ASSERT_EQ(labelled->size(), 2u);
+    EXPECT_EQ(labelled->back()->getText(), later->getText());
 
     // The picture without its scaled copy is there, marked missing.
     const auto image
