@@ -8,6 +8,7 @@
 #include "editors/SecondaryFormEditor.h"
 #include "editors/SummaryFormEditor.h"
 #include "editors/TwoPageFormEditor.h"
+#include "editors/ThreePageFormEditor.h"
 #include "editors/ValueListKind.h"
 #include "model/AppConstants.h"
 #include "platform/ui/workbench/CommandService.h"
@@ -179,6 +180,8 @@ std::vector<platform::EditorDescriptor> editors()
         editor<TwoPageFormEditor>(AppConstants::EDITOR_ITEM_LIST_B, tr("Notes List")),
         editor<SummaryFormEditor>(AppConstants::EDITOR_ITEM_LIST_A, tr("Summary List")),
         editor<ColumnTableFormEditor>(AppConstants::EDITOR_TEXT_PROFILE_RECORD, tr("Text Profile")),
+        editor<ThreePageFormEditor>(
+            AppConstants::EDITOR_DETAIL_PROFILE_RECORD, tr("Detail Profile")),
     };
 }
 
