@@ -120,6 +120,8 @@ void EntryItemsPage::createItemsSection(platform::ManagedForm *managedForm)
     m_viewer->setLinesVisible(false);
     QTableView *table = m_viewer->getTable();
     table->setObjectName(QStringLiteral("itemsTable"));
+    // The column layout shares out the whole width; a scroll bar would only show its rounding.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridData tableData(GridData::FILL_HORIZONTAL);
     tableData.verticalAlignment = GridData::BEGINNING;
     tableData.widthHint = 370;

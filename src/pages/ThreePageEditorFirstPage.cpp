@@ -621,9 +621,10 @@ void ThreePageEditorFirstPage::createItemsSection(platform::ManagedForm *managed
     m_viewer->setComparator(std::make_shared<ProfileItemNameSorter>());
     rebuildRows();
 
-    platform::FormText *links = toolkit.createFormText(client, false);
+    platform::FormText *links = toolkit.createFormText(
+        client, false, platform::TableWrapData(platform::TableWrapData::FILL_GRAB));
     links->setObjectName(QStringLiteral("pageLinks"));
-    links->setText(QStringLiteral("<form><p><a href=\"%1\">%2</a>    <a href=\"%3\">%4</a></p></form>")
+    links->setText(QStringLiteral("<form><p><a href=\"%1\">%2</a></p><p><a href=\"%3\">%4</a></p></form>")
                        .arg(QLatin1String("com.brantisle.quillmere.pages.EntryItemsPage"),
                            tr("Edit the items"),
                            QLatin1String("com.brantisle.quillmere.pages.EntryPicturesPage"),
