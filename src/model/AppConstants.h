@@ -416,6 +416,34 @@ public:
     static constexpr const char *OVERVIEW_ITEM_NAME = QT_TRANSLATE_NOOP("AppConstants", "Item");
     static constexpr const char *ITEM_NAME_NUMBER = " #";
 
+    // The picture wizards and the pages that show pictures.
+    static constexpr const char *KIND_PICTURE = QT_TRANSLATE_NOOP("AppConstants", "Picture");
+    static constexpr const char *KIND_PICTURE_ENTRY
+        = QT_TRANSLATE_NOOP("AppConstants", "Picture Entry");
+    static constexpr const char *DESCRIPTION_PICTURE = QT_TRANSLATE_NOOP(
+        "AppConstants", "Choose a picture file, check its name and, if you like, add a note.");
+    static constexpr const char *DESCRIPTION_PICTURE_ENTRY = QT_TRANSLATE_NOOP("AppConstants",
+        "Load a picture, give the entry a name and a rating and, if you like, notes.");
+    static constexpr const char *LABEL_FILE = QT_TRANSLATE_NOOP("AppConstants", "File");
+    static constexpr const char *LABEL_RATING = QT_TRANSLATE_NOOP("AppConstants", "Rating");
+    static constexpr const char *LABEL_NOTES = QT_TRANSLATE_NOOP("AppConstants", "Notes");
+    static constexpr const char *LABEL_TITLE = QT_TRANSLATE_NOOP("AppConstants", "Title");
+    static constexpr const char *LABEL_DESCRIPTION
+        = QT_TRANSLATE_NOOP("AppConstants", "Description");
+    static constexpr const char *BUTTON_BROWSE = QT_TRANSLATE_NOOP("AppConstants", "Browse");
+    static constexpr const char *BUTTON_LOAD_PICTURE
+        = QT_TRANSLATE_NOOP("AppConstants", "Load Picture...");
+    static constexpr const char *BUTTON_CLEAR_PICTURE = QT_TRANSLATE_NOOP("AppConstants", "Clear");
+    static constexpr const char *BUTTON_VIEW_PICTURE = QT_TRANSLATE_NOOP("AppConstants", "View");
+    static constexpr const char *BUTTON_VIEW_ALL = QT_TRANSLATE_NOOP("AppConstants", "View All");
+    static constexpr const char *CHOOSE_PICTURE_TITLE
+        = QT_TRANSLATE_NOOP("AppConstants", "Choose a Picture");
+    // The words beside a rating of 0 to 5.
+    static constexpr const char *RATING_TEXTS[] = { QT_TRANSLATE_NOOP("AppConstants", "Not rated"),
+        QT_TRANSLATE_NOOP("AppConstants", "Poor"), QT_TRANSLATE_NOOP("AppConstants", "Fair"),
+        QT_TRANSLATE_NOOP("AppConstants", "Good"), QT_TRANSLATE_NOOP("AppConstants", "Very good"),
+        QT_TRANSLATE_NOOP("AppConstants", "Excellent") };
+
     // The group and member that the new-entry page chooses first, by id.
     static constexpr const char *PREF_LAST_GROUP_ID = "lastGroupId";
     static constexpr const char *PREF_LAST_GROUP_MEMBER_ID = "lastGroupMemberId";
