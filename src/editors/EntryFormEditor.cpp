@@ -5,6 +5,7 @@
 #include "model/CompositeRecord.h"
 #include "pages/EntryDatesPage.h"
 #include "pages/EntryDetailsPage.h"
+#include "pages/EntryEditorPageA.h"
 #include "pages/EntryEditorPageB.h"
 #include "pages/EntryOverviewPage.h"
 #include "pages/EntrySectionPage.h"
@@ -59,7 +60,10 @@ void EntryFormEditor::addPages()
         return new EntryDetailsPage(
             this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());
     });
-    // The references page (EntryEditorPageA) comes last.
+    addPageLogged("EntryEditorPageA", [this] {
+        return new EntryEditorPageA(
+            this, getContext(), getKeyListener(), getMouseListener(), getFocusListener());
+    });
 }
 
 QString EntryFormEditor::computePartName() const

@@ -438,6 +438,10 @@ public:
     static constexpr const char *BUTTON_VIEW_ALL = QT_TRANSLATE_NOOP("AppConstants", "View All");
     static constexpr const char *CHOOSE_PICTURE_TITLE
         = QT_TRANSLATE_NOOP("AppConstants", "Choose a Picture");
+    static constexpr const char *REMOVE_PICTURE_TITLE
+        = QT_TRANSLATE_NOOP("AppConstants", "Remove Picture");
+    static constexpr const char *REMOVE_PICTURE_QUESTION
+        = QT_TRANSLATE_NOOP("AppConstants", "Remove the selected picture from the list?");
     // The words beside a rating of 0 to 5.
     static constexpr const char *RATING_TEXTS[] = { QT_TRANSLATE_NOOP("AppConstants", "Not rated"),
         QT_TRANSLATE_NOOP("AppConstants", "Poor"), QT_TRANSLATE_NOOP("AppConstants", "Fair"),
