@@ -8,6 +8,7 @@
 #include "model/NamedLookupRecord.h"
 #include "model/PositionedImageItemC.h"
 #include "pages/DetailsFormPage.h"
+#include "pages/RecordPicturesPage.h"
 #include "pages/EntryViewersPage.h"
 #include "pages/OrderedChildListPage.h"
 #include "pages/TreeEditorFifthPage.h"
@@ -69,7 +70,11 @@ void RecordTreeFormEditor::addPages()
         return new DetailsFormPage(
             this, model, getKeyListener(), getMouseListener(), getFocusListener());
     });
-    // The pictures page takes the third place once it is built.
+    addPageLogged("RecordPicturesPage", [this, model] {
+        return new RecordPicturesPage(this, model->getWorkingCopy(),
+            [model] { model->updateDirty(); }, getKeyListener(), getMouseListener(),
+            getFocusListener());
+    });
     addPageLogged("OrderedChildListPage", [this, model] {
         return new OrderedChildListPage(
             this, model, getKeyListener(), getMouseListener(), getFocusListener());

@@ -8,11 +8,16 @@
 #include "model/ImageRecord.h"
 #include "model/ItemGroupNode.h"
 #include "model/ItemNode.h"
+#include "model/NamedGroupRecord.h"
+#include "model/NamedLookupRecord.h"
+#include "model/PositionedImageItemC.h"
 #include "model/SecondGroupChildNode.h"
 #include "pages/ChildListPositions.h"
 #include "pages/CompositeItemsEvent.h"
 #include "pages/DetailGroupPage.h"
 #include "pages/DetailsSectionPanel.h"
+#include "pages/PictureDetailsPage.h"
+#include "pages/PictureImageDetailsPage.h"
 #include "pages/SharedTextTable.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/forms/DetailsPart.h"
@@ -27,6 +32,8 @@
 #include "platform/ui/viewers/ViewerSorter.h"
 #include "platform/ui/workbench/SharedImages.h"
 #include "platform/ui/workbench/StructuredSelection.h"
+#include "wizards/NewDetailEntryWizardA.h"
+#include "wizards/NewDetailEntryWizardB.h"
 #include "wizards/NewDetailItemWizard.h"
 
 #include <QCoreApplication>
@@ -183,7 +190,7 @@ void DetailsSectionPart::createMasterPart(platform::ManagedForm *managedForm, QW
     m_buttons[ADD]->setObjectName(QStringLiteral("addButton"));
     m_buttons[REMOVE]->setObjectName(QStringLiteral("removeButton"));
     m_buttons[SHOW]->setObjectName(QStringLiteral("showButton"));
-    QObject::connect(m_buttons[ADD], &QPushButton::clicked, m_client, [this] { addItem(); });
+    QObject::connect(m_buttons[ADD], &QPushButton::clicked, m_client, [this] { add(); });
     QObject::connect(
         m_buttons[REMOVE], &QPushButton::clicked, m_client, [this] { removeSelected(); });
     QObject::connect(m_buttons[SHOW], &QPushButton::clicked, m_client, [this] { showPictures(); });
@@ -206,6 +213,12 @@ void DetailsSectionPart::registerPages(platform::DetailsPart *detailsPart)
     });
     detailsPart->registerPage<ItemNode>(panel);
     detailsPart->registerPage<ItemGroupNode>(std::make_shared<DetailGroupPage>());
+    EditorRecordModel *model = m_model;
+    const auto updateDirty = [model] { model->updateDirty(); };
+    detailsPart->registerPage<FirstGroupChildNode>(std::make_shared<PictureImageDetailsPage>(
+        updateDirty, m_keyListener, m_mouseListener, m_focusListener));
+    detailsPart->registerPage<SecondGroupChildNode>(std::make_shared<PictureDetailsPage>(
+        updateDirty, m_keyListener, m_mouseListener, m_focusListener));
 }
 
 void DetailsSectionPart::nodeSelected()
@@ -221,10 +234,7 @@ void DetailsSectionPart::updateButtons()
 {
     if (m_buttons.size() < 3)
         return;
-    // New pictures and records of a group are made on their own pages; from
-    // here the add button makes groups.
-    const bool groupLevel = !m_selectedNode || std::dynamic_pointer_cast<ItemNode>(m_selectedNode);
-    m_buttons[ADD]->setEnabled(groupLevel);
+    m_buttons[ADD]->setEnabled(true);
     m_buttons[REMOVE]->setEnabled(m_model->getRoot()->getChildCount() > 0 && m_selectedNode);
     const auto group = std::dynamic_pointer_cast<ItemGroupNode>(m_selectedNode);
     m_buttons[SHOW]->setEnabled(
@@ -247,6 +257,66 @@ void DetailsSectionPart::refresh()
 void DetailsSectionPart::postChangeEvent() const
 {
     CompositeItemsEvent::send(*m_working, AppConstants::ITEMS_KIND_GROUPS);
+}
+
+void DetailsSectionPart::add()
+{
+    const std::shared_ptr<ModelNode> node = m_selectedNode;
+    if (!node || std::dynamic_pointer_cast<ItemNode>(node)) {
+        addItem();
+        return;
+    }
+    // The group is the node itself or the parent of one of its entries.
+    auto group = std::dynamic_pointer_cast<ItemGroupNode>(node);
+    if (!group)
+        group = std::dynamic_pointer_cast<ItemGroupNode>(node->getParent());
+    const auto owner = group ? std::dynamic_pointer_cast<ItemNode>(group->getParent()) : nullptr;
+    if (!owner || !owner->getRecord())
+        return;
+    if (group->getIndex() == ItemGroupNode::SECOND_GROUP)
+        addLookupRecord(owner->getRecord(), group);
+    else
+        addGroupPicture(owner->getRecord(), group);
+}
+
+void DetailsSectionPart::addGroupPicture(
+    const std::shared_ptr<NamedGroupRecord> &record, const std::shared_ptr<ItemGroupNode> &group)
+{
+    NewDetailEntryWizardA wizard(true);
+    if (!wizard.open(m_client ? m_client->window() : nullptr))
+        return;
+    auto entry = std::make_shared<PositionedImageItemC>();
+    entry->setImage(wizard.getResult());
+    entry->setPosition(0);
+    entry->setGroupId(record->getId());
+    entry->setParentId(m_working->getId());
+    if (!record->getGroupItems())
+        record->setGroupItems(std::make_shared<std::vector<std::shared_ptr<PositionedImageItemC>>>());
+    record->getGroupItems()->push_back(entry);
+    addEntryNode(group, std::make_shared<FirstGroupChildNode>(group, entry));
+}
+
+void DetailsSectionPart::addLookupRecord(
+    const std::shared_ptr<NamedGroupRecord> &record, const std::shared_ptr<ItemGroupNode> &group)
+{
+    NewDetailEntryWizardB wizard(record);
+    if (!wizard.open(m_client ? m_client->window() : nullptr))
+        return;
+    const std::shared_ptr<NamedLookupRecord> entry = wizard.getResult();
+    if (!record->getLookupRecords())
+        record->setLookupRecords(std::make_shared<std::vector<std::shared_ptr<NamedLookupRecord>>>());
+    record->getLookupRecords()->push_back(entry);
+    addEntryNode(group, std::make_shared<SecondGroupChildNode>(group, entry));
+}
+
+void DetailsSectionPart::addEntryNode(
+    const std::shared_ptr<ItemGroupNode> &group, const std::shared_ptr<ModelNode> &node)
+{
+    group->addChild(node);
+    m_viewer->refresh();
+    m_viewer->getTree()->setFocus();
+    select(node);
+    m_model->updateDirty();
 }
 
 void DetailsSectionPart::addItem()

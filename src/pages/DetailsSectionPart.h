@@ -27,6 +27,8 @@ class TreeViewer;
 class CompositeRecord;
 class DetailsSectionPart;
 class EditorRecordModel;
+class ItemGroupNode;
+class NamedGroupRecord;
 class ModelNode;
 
 // The children of the editor tree's nodes.
@@ -88,6 +90,9 @@ public:
     EditorRecordModel *getModel() const { return m_model; }
     const std::shared_ptr<ModelNode> &getSelectedNode() const { return m_selectedNode; }
 
+    // By the selection: a new group (nothing or a group selected), a new
+    // record of a group's second list, or a new picture of its first list.
+    void add();
     void addItem();
     void removeSelected();
     void showPictures();
@@ -97,6 +102,11 @@ public:
 
 protected:
     void createMasterPart(platform::ManagedForm *managedForm, QWidget *parent) override;
+    void addGroupPicture(
+        const std::shared_ptr<NamedGroupRecord> &record, const std::shared_ptr<ItemGroupNode> &group);
+    void addLookupRecord(
+        const std::shared_ptr<NamedGroupRecord> &record, const std::shared_ptr<ItemGroupNode> &group);
+    void addEntryNode(const std::shared_ptr<ItemGroupNode> &group, const std::shared_ptr<ModelNode> &node);
     void registerPages(platform::DetailsPart *detailsPart) override;
 
 private:
