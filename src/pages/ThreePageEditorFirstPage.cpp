@@ -550,7 +550,7 @@ void ThreePageEditorFirstPage::createImageSection(platform::ManagedForm *managed
     connect(buttons[0], &QPushButton::clicked, this, [this] { OpenImageListener(this)(); });
     connect(buttons[1], &QPushButton::clicked, this, [this] { ShowPictureListener(this)(); });
     connect(buttons[2], &QPushButton::clicked, this,
-        [this] { ClearPictureImageListener(this)(); });
+        [this] { RemoveImageListener(this)(); });
     showImage();
 }
 
@@ -715,7 +715,7 @@ void ShowPictureListener::operator()() const
         { PictureViewerDialog::viewingCopy(*picture) }, 0);
 }
 
-void ClearPictureImageListener::operator()() const
+void RemoveImageListener::operator()() const
 {
     if (!m_page || !m_page->working().getFirstPart())
         return;

@@ -181,10 +181,10 @@ private:
 };
 
 // The third image button: removes the working copy's picture.
-class ClearPictureImageListener
+class RemoveImageListener
 {
 public:
-    explicit ClearPictureImageListener(ThreePageEditorFirstPage *page)
+    explicit RemoveImageListener(ThreePageEditorFirstPage *page)
         : m_page(page)
     { }
 
