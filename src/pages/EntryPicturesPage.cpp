@@ -32,6 +32,7 @@
 #include "platform/ui/viewers/TableViewer.h"
 #include "platform/ui/viewers/TableViewerColumn.h"
 #include "platform/ui/viewers/ViewerSorter.h"
+#include "wizards/NewDetailEntryWizardA.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,31 +51,14 @@ namespace quillmere {
 
 namespace {
 
-// How a new picture is made when no other source was set: a file the user
-// chooses, with its bytes and a copy scaled to the activator's picture width.
-std::shared_ptr<ImageRecord> pictureFromFile(QWidget *shell)
+// How a new picture is made when no other source was set: the picture wizard,
+// which checks and scales the chosen file and takes its name and note.
+std::shared_ptr<ImageRecord> pictureFromWizard(QWidget *shell)
 {
-    const std::optional<QString> path = platform::DialogService::instance().chooseOpenFile(shell,
-        EntryPicturesPage::tr("Add a Picture"), QDir::homePath(),
-        AppConstants::translated(AppConstants::PICTURE_FILTER));
-    if (!path)
+    NewDetailEntryWizardA wizard(true);
+    if (!wizard.open(shell))
         return nullptr;
-    try {
-        const QByteArray bytes = platform::ImageScaler::readFile(*path);
-        const QImage image = platform::ImageScaler::decode(bytes);
-        AppActivator *activator = AppActivator::getDefault();
-        const QImage scaled = platform::ImageScaler::scaleToLongerSide(
-            image, activator ? activator->getPictureWidth() : 300);
-        auto picture = std::make_shared<ImageRecord>();
-        picture->setImageData(bytes);
-        picture->setScaledImageData(platform::ImageScaler::encodeJpeg(scaled));
-        picture->setName(QFileInfo(*path).completeBaseName());
-        return picture;
-    } catch (const platform::ImageError &error) {
-        platform::DialogService::instance().openError(shell, EntryPicturesPage::tr("Add a Picture"),
-            AppConstants::translated(AppConstants::PICTURE_FAILED).arg(error.message()));
-        return nullptr;
-    }
+    return wizard.getResult();
 }
 
 EntryPicturesPage::PictureSource &pictureSource()
@@ -440,7 +424,7 @@ bool EntryPicturesPage::addPicture()
 {
     const PictureSource &source = pictureSource();
     const std::shared_ptr<ImageRecord> image
-        = source ? source(getPartControl()) : pictureFromFile(getPartControl());
+        = source ? source(getPartControl()) : pictureFromWizard(getPartControl());
     if (!image)
         return false;
     DetailProfileRecord &record = working();
