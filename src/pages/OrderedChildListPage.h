@@ -1,31 +1,11 @@
 #pragma once
 
-#include "platform/ui/forms/Section.h"
-#include "editors/TextStateFocusListener.h"
-#include "editors/TextStateKeyListener.h"
-#include "editors/TextStateMouseListener.h"
-#include "editors/AppFormPageBase.h"
-#include "platform/base/EventAdmin.h"
+#include "model/CompositeLinkItem.h"
+#include "pages/CompositeItemListPage.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
-
-#include <memory>
-#include <vector>
-
-class QPushButton;
 
 namespace quillmere {
-
-namespace platform {
-class ComboViewer;
-class TableViewer;
-} // namespace platform
-
-class CompositeLinkItem;
-class CompositeRecord;
-class EditorRecordModel;
 
 // The page of a composite record's link items, in their order: a table with
 // add, remove, up and down, and the selected item's link, name and note. Each
@@ -36,7 +16,7 @@ class EditorRecordModel;
 // and up and down swap the selected row with its neighbour row. The link list
 // follows the registry; the table is refreshed after a save that renamed
 // something in the record's tree.
-class OrderedChildListPage : public AppFormPageBase
+class OrderedChildListPage : public CompositeItemListPage<CompositeLinkItem>
 {
     Q_OBJECT
 
@@ -54,13 +34,10 @@ public:
     void dispose() override;
 
     // Present once the page was shown.
-    platform::TableViewer *getViewer() const { return m_viewer; }
     QPushButton *getButton(Button button) const;
     platform::ComboViewer *getChoiceViewer() const { return m_choiceViewer; }
     QLineEdit *getNameText() const { return m_nameText; }
-    QPlainTextEdit *getNoteText() const { return m_noteText; }
-    platform::Section *getDetailsSection() const { return m_detailsSection; }
-    const std::shared_ptr<CompositeLinkItem> &getCurrentChild() const { return m_currentChild; }
+    const std::shared_ptr<CompositeLinkItem> &getCurrentChild() const { return current(); }
 
     void addChild();
     void removeChild();
@@ -71,37 +48,20 @@ protected:
     void createFormContent(platform::ManagedForm *managedForm) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
-    void createListSection(platform::ManagedForm *managedForm);
-    void createDetailsSection(platform::ManagedForm *managedForm);
-    void childSelected();
-    void showCurrentChild();
-    void updateButtons();
-    void postListChanged();
-    void move(int by);
-    void choiceListChanged();
-    // Gives the field the shared text-state listeners.
-    void listenTo(QWidget *field);
+    void fillDetails(const CompositeLinkItem &child) override;
+    void updateButtons() override;
+    void refillChoices() override;
 
-    EditorRecordModel *m_model;
-    std::shared_ptr<CompositeRecord> m_working;
-    std::shared_ptr<CompositeLinkItem> m_currentChild;
-    QPointer<TextStateKeyListener> m_keyListener;
-    QPointer<TextStateMouseListener> m_mouseListener;
-    QPointer<TextStateFocusListener> m_focusListener;
+private:
+    void createDetails(platform::ManagedForm *managedForm);
+    void move(int by);
+
     platform::EventSubscription m_savedSubscription;
-    platform::EventSubscription m_choicesSubscription;
-    QPointer<platform::Section> m_listSection;
-    QPointer<platform::Section> m_detailsSection;
-    platform::TableViewer *m_viewer = nullptr;
     std::vector<QPushButton *> m_buttons;
     platform::ComboViewer *m_choiceViewer = nullptr;
     QPointer<QLineEdit> m_nameText;
-    QPointer<QPlainTextEdit> m_noteText;
     // The control that last had the focus on this page; it gets it back.
     QPointer<QWidget> m_focusControl;
-    bool m_updating = false;
-    bool m_skipNextShow = false;
 };
 
 } // namespace quillmere

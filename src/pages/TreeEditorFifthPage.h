@@ -1,31 +1,11 @@
 #pragma once
 
-#include "platform/ui/forms/Section.h"
-#include "editors/TextStateFocusListener.h"
-#include "editors/TextStateKeyListener.h"
-#include "editors/TextStateMouseListener.h"
-#include "editors/AppFormPageBase.h"
-#include "platform/base/EventAdmin.h"
+#include "model/CompositeMeasureItem.h"
+#include "pages/CompositeItemListPage.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
-
-#include <memory>
-#include <vector>
-
-class QPushButton;
 
 namespace quillmere {
-
-namespace platform {
-class ComboViewer;
-class TableViewer;
-} // namespace platform
-
-class CompositeMeasureItem;
-class CompositeRecord;
-class EditorRecordModel;
 
 // Opens the new-entry wizard, the way the workbench's new-entry command does.
 class OpenEntryWizardListener
@@ -45,7 +25,7 @@ private:
 // editor's dirty state follows; each change of the list is announced (items
 // kind ITEMS_KIND_MEASURE_ITEMS). A measure item is told apart by its kind,
 // so two items of one kind are refused. The kind list follows the registry.
-class TreeEditorFifthPage : public AppFormPageBase
+class TreeEditorFifthPage : public CompositeItemListPage<CompositeMeasureItem>
 {
     Q_OBJECT
 
@@ -60,16 +40,13 @@ public:
     ~TreeEditorFifthPage() override;
 
     void setFocus() override;
-    void dispose() override;
 
-    platform::TableViewer *getViewer() const { return m_viewer; }
+    // Present once the page was shown.
     QPushButton *getButton(Button button) const;
     platform::ComboViewer *getKindViewer() const { return m_kindViewer; }
     QLineEdit *getFirstValueText() const { return m_firstValueText; }
     QLineEdit *getSecondValueText() const { return m_secondValueText; }
-    QPlainTextEdit *getNoteText() const { return m_noteText; }
-    platform::Section *getDetailsSection() const { return m_detailsSection; }
-    const std::shared_ptr<CompositeMeasureItem> &getCurrentItem() const { return m_currentItem; }
+    const std::shared_ptr<CompositeMeasureItem> &getCurrentItem() const { return current(); }
 
     void addItem();
     void removeItem();
@@ -77,34 +54,19 @@ public:
 protected:
     void createFormContent(platform::ManagedForm *managedForm) override;
 
-private:
-    void createListSection(platform::ManagedForm *managedForm);
-    void createDetailsSection(platform::ManagedForm *managedForm);
-    QLineEdit *createValueText(QWidget *client, const char *label, const QString &objectName);
-    void itemSelected();
-    void showCurrentItem();
-    void kindChosen();
-    void updateButtons();
-    void postListChanged();
-    void kindListChanged();
-    void listenTo(QWidget *field);
+    void fillDetails(const CompositeMeasureItem &item) override;
+    void updateButtons() override;
+    void refillChoices() override;
 
-    EditorRecordModel *m_model;
-    std::shared_ptr<CompositeRecord> m_working;
-    std::shared_ptr<CompositeMeasureItem> m_currentItem;
-    QPointer<TextStateKeyListener> m_keyListener;
-    QPointer<TextStateMouseListener> m_mouseListener;
-    QPointer<TextStateFocusListener> m_focusListener;
-    platform::EventSubscription m_kindsSubscription;
-    QPointer<platform::Section> m_listSection;
-    QPointer<platform::Section> m_detailsSection;
-    platform::TableViewer *m_viewer = nullptr;
+private:
+    void createDetails(platform::ManagedForm *managedForm);
+    QLineEdit *createValueText(QWidget *client, const char *label, const QString &objectName);
+    void kindChosen();
+
     std::vector<QPushButton *> m_buttons;
     platform::ComboViewer *m_kindViewer = nullptr;
     QPointer<QLineEdit> m_firstValueText;
     QPointer<QLineEdit> m_secondValueText;
-    QPointer<QPlainTextEdit> m_noteText;
-    bool m_updating = false;
 };
 
 } // namespace quillmere

@@ -3,6 +3,7 @@
 #include "platform/ui/forms/ControlStyleHelper.h"
 #include "platform/ui/forms/GridLayout.h"
 #include "platform/ui/forms/LayoutData.h"
+#include "platform/ui/workbench/SafeRunner.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -38,6 +39,30 @@ QWidget *FormControlHelper::createButtonBox(QWidget *parent,
         buttons[made++] = createPushButton(box, *label, 1, 1);
     }
     addToLayout(parent, box);
+    return box;
+}
+
+QWidget *FormControlHelper::createActionButtonBox(QWidget *parent,
+    const std::vector<ActionButton> &specs, std::vector<QPushButton *> &buttons, bool vertical,
+    const char *where)
+{
+    std::vector<std::optional<QString>> labels;
+    labels.reserve(specs.size());
+    for (const ActionButton &spec : specs)
+        labels.push_back(spec.label);
+    buttons.clear();
+    QWidget *box = createButtonBox(parent, labels, buttons, vertical);
+    std::size_t made = 0;
+    for (const ActionButton &spec : specs) {
+        if (!spec.label)
+            continue;
+        QPushButton *button = buttons[made++];
+        button->setObjectName(spec.objectName);
+        if (spec.action) {
+            QObject::connect(button, &QPushButton::clicked, button,
+                [where, action = spec.action] { SafeRunner::run(where, action); });
+        }
+    }
     return box;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,15 @@ namespace quillmere::platform {
 class FormControlHelper
 {
 public:
+    // One button of an action box: its label (absent: a gap, as in
+    // createButtonBox), the object name it is found by, and what a click does.
+    struct ActionButton
+    {
+        std::optional<QString> label;
+        QString objectName;
+        std::function<void()> action;
+    };
+
     FormControlHelper() = delete;
 
     // A box in parent with one button per present label, in a column when
@@ -26,6 +36,11 @@ public:
     static QWidget *createButtonBox(QWidget *parent,
         const std::vector<std::optional<QString>> &labels, std::vector<QPushButton *> &buttons,
         bool vertical);
+    // A box as createButtonBox makes it, each button named and connected: a
+    // click runs the button's action through SafeRunner under `where` (a
+    // literal), so that a failure is reported and the window stays usable.
+    static QWidget *createActionButtonBox(QWidget *parent, const std::vector<ActionButton> &specs,
+        std::vector<QPushButton *> &buttons, bool vertical, const char *where);
     // A push button in parent's grid that fills its cells and has the
     // standard button width.
     static QPushButton *createPushButton(
