@@ -5,25 +5,22 @@
 #include "model/ItemListB.h"
 #include "model/ItemListEntryB.h"
 #include "model/PositionedRecord.h"
-#include "pages/ItemPositionSorter.h"
-#include "pages/ListButtonRule.h"
+#include "pages/ItemListTable.h"
+#include "pages/OrderedListButtons.h"
 #include "pages/RecordPageFields.h"
 #include "platform/base/JavaText.h"
-#include "platform/base/Logger.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/forms/ColumnLayout.h"
-#include "platform/ui/forms/FormControlHelper.h"
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
 #include "platform/ui/forms/GridLayout.h"
 #include "platform/ui/forms/ManagedForm.h"
 #include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
-#include "platform/ui/viewers/ArrayContentProvider.h"
 #include "platform/ui/viewers/ListInput.h"
 #include "platform/ui/viewers/TableViewer.h"
+#include "platform/ui/workbench/SafeRunner.h"
 #include "wizards/TextPairWizard.h"
-#include "workbench/ModelLabelProvider.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,28 +28,6 @@
 #include <QTableView>
 
 namespace quillmere {
-
-namespace {
-
-const auto &log()
-{
-    static const auto logger = platform::logger("quillmere.ChildListPage");
-    return logger;
-}
-
-// Runs a button's action; a failure is logged and shown, never thrown into the event loop.
-void guarded(const char *what, const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::exception &error) {
-        LOG4CXX_ERROR(log(), what << ": " << error.what());
-        platform::DialogService::instance().openError(
-            nullptr, QString::fromLatin1(what), QString::fromUtf8(error.what()));
-    }
-}
-
-} // namespace
 
 ChildListPage::ChildListPage(platform::FormEditor *editor, ItemListBContext *context,
     TextStateKeyListener *keyListener, TextStateMouseListener *mouseListener,
@@ -70,7 +45,7 @@ ChildListPage::ChildListPage(platform::FormEditor *editor, ItemListBContext *con
             QLatin1String(TOPIC_REFRESH_PREFIX) + QStringLiteral("ItemListB/")
                 + (id ? QString::number(*id) : QStringLiteral("new")),
             [this](const platform::Event &) {
-                guarded("Refreshing the entries", [this] {
+                platform::SafeRunner::run("Refreshing the entries", [this] {
                     if (!m_viewer)
                         return;
                     m_viewer->refresh();
@@ -126,39 +101,21 @@ void ChildListPage::createListSection(platform::ManagedForm *managedForm)
     QWidget *client = section->getClient();
     auto *grid = new platform::GridLayout(client, 2);
 
-    m_viewer = new platform::TableViewer(client);
-    m_viewer->getTable()->setObjectName(QStringLiteral("childTable"));
+    m_viewer = ItemListTable::create(client, QStringLiteral("childTable"));
     GridData tableData(GridData::FILL_HORIZONTAL);
     tableData.heightHint = 400;
     tableData.verticalIndent = 10;
     grid->addWidget(m_viewer->getTable(), tableData);
-    m_viewer->setHeaderVisible(false);
-    m_viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
-    m_viewer->setLabelProvider(std::make_shared<ModelLabelProvider>());
-    m_viewer->setComparator(std::make_shared<ItemPositionSorter>());
     setViewerInput();
     connect(m_viewer, &platform::StructuredViewer::selectionChanged, this,
-        [this] { guarded("Choosing an entry", [this] { childChosen(); }); });
+        [this] { platform::SafeRunner::run("Choosing an entry", [this] { childChosen(); }); });
 
-    std::vector<QPushButton *> buttons;
-    QWidget *box = platform::FormControlHelper::createButtonBox(client,
-        { tr("Add..."), tr("Remove"), tr("Up"), tr("Down") }, buttons, true);
+    QWidget *box = OrderedListButtons::create(client, m_buttons, true,
+        { [this] { addChild(); }, [this] { removeChild(); }, [this] { moveUp(); },
+            [this] { moveDown(); } });
     GridData boxData(GridData::BEGINNING, GridData::BEGINNING, false, false);
     boxData.verticalIndent = 10;
     grid->addWidget(box, boxData);
-    if (buttons.size() < m_buttons.size())
-        throw std::out_of_range("The entry list lacks a button");
-    const char *names[] = { "addButton", "removeButton", "upButton", "downButton" };
-    const std::array<void (ChildListPage::*)(), 4> actions
-        = { &ChildListPage::addChild, &ChildListPage::removeChild, &ChildListPage::moveUp,
-              &ChildListPage::moveDown };
-    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        m_buttons[i] = buttons[i];
-        m_buttons[i]->setObjectName(QLatin1String(names[i]));
-        const auto action = actions[i];
-        connect(m_buttons[i], &QPushButton::clicked, this,
-            [this, action] { guarded("Changing the entries", [this, action] { (this->*action)(); }); });
-    }
 }
 
 void ChildListPage::createDetailsSection(platform::ManagedForm *managedForm)
@@ -241,14 +198,9 @@ void ChildListPage::showSelectedChild()
 
 void ChildListPage::updateButtons()
 {
-    if (!m_viewer)
-        return;
-    const ListButtonRule rule
-        = ListButtonRule::of(m_viewer->getItemCount(), m_viewer->getSelectionIndex());
-    m_buttons[ADD]->setEnabled(true);
-    m_buttons[REMOVE]->setEnabled(rule.remove);
-    m_buttons[UP]->setEnabled(rule.up);
-    m_buttons[DOWN]->setEnabled(rule.down);
+    if (m_viewer)
+        OrderedListButtons::update(
+            m_buttons, m_viewer->getItemCount(), m_viewer->getSelectionIndex());
 }
 
 void ChildListPage::setFocus()

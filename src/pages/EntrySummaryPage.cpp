@@ -3,54 +3,28 @@
 #include "model/ImageRecord.h"
 #include "model/ItemListA.h"
 #include "model/ItemListEntryA.h"
-#include "model/LookupItem.h"
 #include "model/PositionedRecord.h"
 #include "model/TextProfileRecord.h"
-#include "pages/ItemPositionSorter.h"
-#include "pages/ListButtonRule.h"
+#include "pages/ItemListTable.h"
 #include "pages/NameNoteSection.h"
+#include "pages/OrderedListButtons.h"
 #include "pages/PictureSection.h"
-#include "platform/base/Logger.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/forms/ColumnLayout.h"
-#include "platform/ui/forms/FormControlHelper.h"
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
 #include "platform/ui/forms/GridLayout.h"
 #include "platform/ui/forms/ManagedForm.h"
 #include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
-#include "platform/ui/viewers/ArrayContentProvider.h"
 #include "platform/ui/viewers/ListInput.h"
 #include "platform/ui/viewers/TableViewer.h"
 #include "wizards/RecordPickWizard.h"
-#include "workbench/ModelLabelProvider.h"
 
 #include <QPushButton>
 #include <QTableView>
 
 namespace quillmere {
-
-namespace {
-
-const auto &log()
-{
-    static const auto logger = platform::logger("quillmere.EntrySummaryPage");
-    return logger;
-}
-
-void guarded(const char *what, const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::exception &error) {
-        LOG4CXX_ERROR(log(), what << ": " << error.what());
-        platform::DialogService::instance().openError(
-            nullptr, QString::fromLatin1(what), QString::fromUtf8(error.what()));
-    }
-}
-
-} // namespace
 
 EntrySummaryPage::EntrySummaryPage(platform::FormEditor *editor, ItemListAContext *context,
     TextStateKeyListener *keyListener, TextStateMouseListener *mouseListener,
@@ -94,19 +68,10 @@ void EntrySummaryPage::createFormContent(platform::ManagedForm *managedForm)
     columns->setColumnSpacing(10, 10);
     columns->setMargins(5, 10, 5, 10);
 
-    ItemListAContext *context = m_context;
-    NameNoteSection::Binding binding {
-        [context] { return context->getWorking()->getName(); },
-        [context](std::optional<QString> name) { context->getWorking()->setName(std::move(name)); },
-        [context] { return context->getStored()->getName(); },
-        [context] { return context->getWorking()->getLookupItem(); },
-        [context](std::shared_ptr<LookupItem> note) {
-            context->getWorking()->setLookupItem(std::move(note));
-        },
-        [context] { context->updateDirtyState(); },
-    };
     m_nameNote = new NameNoteSection(*this, managedForm, tr("Name and Note"), tr("Name"),
-        std::move(binding), 350, m_keyListener, m_mouseListener, m_focusListener);
+        NameNoteSection::Binding::of(m_context), 350, m_keyListener, m_mouseListener,
+        m_focusListener);
+    ItemListAContext *context = m_context;
     m_picture = new PictureSection(*this, managedForm,
         [context] { return context->getWorking()->getImage(); },
         [context](std::shared_ptr<ImageRecord> picture) {
@@ -126,38 +91,21 @@ void EntrySummaryPage::createListSection(platform::ManagedForm *managedForm)
     auto *grid = new platform::GridLayout(client, 2);
     grid->setVerticalSpacing(10);
 
-    m_viewer = new platform::TableViewer(client);
-    m_viewer->getTable()->setObjectName(QStringLiteral("entryTable"));
+    m_viewer = ItemListTable::create(client, QStringLiteral("entryTable"));
     GridData tableData(GridData::FILL_HORIZONTAL);
     tableData.horizontalSpan = 2;
     tableData.heightHint = 150;
     grid->addWidget(m_viewer->getTable(), tableData);
-    m_viewer->setHeaderVisible(false);
-    m_viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
-    m_viewer->setLabelProvider(std::make_shared<ModelLabelProvider>());
-    m_viewer->setComparator(std::make_shared<ItemPositionSorter>());
     setViewerInput();
     connect(m_viewer, &platform::StructuredViewer::selectionChanged, this,
         &EntrySummaryPage::updateListButtons);
 
-    std::vector<QPushButton *> buttons;
-    QWidget *box = platform::FormControlHelper::createButtonBox(client,
-        { tr("Add..."), tr("Remove"), tr("Up"), tr("Down") }, buttons, false);
+    QWidget *box = OrderedListButtons::create(client, m_buttons, false,
+        { [this] { addItem(); }, [this] { removeItem(); }, [this] { moveItem(true); },
+            [this] { moveItem(false); } });
     GridData boxData(GridData::END, GridData::CENTER, false, false);
     boxData.horizontalSpan = 2;
     grid->addWidget(box, boxData);
-    if (buttons.size() < m_buttons.size())
-        throw std::out_of_range("The entry list lacks a button");
-    const char *names[] = { "addButton", "removeButton", "upButton", "downButton" };
-    const std::array<std::function<void()>, 4> actions = { [this] { addItem(); },
-        [this] { removeItem(); }, [this] { moveItem(true); }, [this] { moveItem(false); } };
-    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        m_buttons[i] = buttons[i];
-        m_buttons[i]->setObjectName(QLatin1String(names[i]));
-        const auto action = actions[i];
-        connect(m_buttons[i], &QPushButton::clicked, this,
-            [action] { guarded("Changing the entries", action); });
-    }
     updateListButtons();
 }
 
@@ -177,13 +125,9 @@ std::shared_ptr<ItemListEntryA> EntrySummaryPage::selectedItem() const
 
 void EntrySummaryPage::updateListButtons()
 {
-    if (!m_viewer || !m_buttons[REMOVE])
-        return;
-    const ListButtonRule rule
-        = ListButtonRule::of(m_viewer->getItemCount(), m_viewer->getSelectionIndex());
-    m_buttons[REMOVE]->setEnabled(rule.remove);
-    m_buttons[UP]->setEnabled(rule.up);
-    m_buttons[DOWN]->setEnabled(rule.down);
+    if (m_viewer)
+        OrderedListButtons::update(
+            m_buttons, m_viewer->getItemCount(), m_viewer->getSelectionIndex());
 }
 
 void EntrySummaryPage::addItem()

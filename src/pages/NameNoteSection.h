@@ -44,6 +44,26 @@ public:
         std::function<std::shared_ptr<LookupItem>()> note;
         std::function<void(std::shared_ptr<LookupItem>)> setNote;
         std::function<void()> changed;
+
+        // The name and note of a record context's working copy; a blank name
+        // gets the stored record's name back, and each write runs the
+        // context's dirty test.
+        template<typename Context>
+        static Binding of(Context *context)
+        {
+            return {
+                [context] { return context->getWorking()->getName(); },
+                [context](std::optional<QString> name) {
+                    context->getWorking()->setName(std::move(name));
+                },
+                [context] { return context->getStored()->getName(); },
+                [context] { return context->getWorking()->getLookupItem(); },
+                [context](std::shared_ptr<LookupItem> note) {
+                    context->getWorking()->setLookupItem(std::move(note));
+                },
+                [context] { context->updateDirtyState(); },
+            };
+        }
     };
 
     NameNoteSection(AppFormPageBase &page, platform::ManagedForm *managedForm,

@@ -5,9 +5,8 @@
 #include "model/ImageRecord.h"
 #include "model/ItemListB.h"
 #include "model/ItemListEntryB.h"
-#include "model/LookupItem.h"
 #include "pages/ChildListPage.h"
-#include "pages/ItemPositionSorter.h"
+#include "pages/ItemListTable.h"
 #include "pages/NameNoteSection.h"
 #include "pages/PictureSection.h"
 #include "pages/RecordPageFields.h"
@@ -21,10 +20,8 @@
 #include "platform/ui/forms/PageLinkListener.h"
 #include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
-#include "platform/ui/viewers/ArrayContentProvider.h"
 #include "platform/ui/viewers/ListInput.h"
 #include "platform/ui/viewers/TableViewer.h"
-#include "workbench/ModelLabelProvider.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,19 +98,9 @@ void RecordNotesPage::createFormContent(platform::ManagedForm *managedForm)
 
 void RecordNotesPage::createNameSection(platform::ManagedForm *managedForm)
 {
-    ItemListBContext *context = m_context;
-    NameNoteSection::Binding binding {
-        [context] { return context->getWorking()->getName(); },
-        [context](std::optional<QString> name) { context->getWorking()->setName(std::move(name)); },
-        [context] { return context->getStored()->getName(); },
-        [context] { return context->getWorking()->getLookupItem(); },
-        [context](std::shared_ptr<LookupItem> note) {
-            context->getWorking()->setLookupItem(std::move(note));
-        },
-        [context] { context->updateDirtyState(); },
-    };
     m_nameNote = new NameNoteSection(*this, managedForm, tr("Title and Note"), tr("Title"),
-        std::move(binding), 250, m_keyListener, m_mouseListener, m_focusListener);
+        NameNoteSection::Binding::of(m_context), 250, m_keyListener, m_mouseListener,
+        m_focusListener);
 }
 
 void RecordNotesPage::createItemsSection(platform::ManagedForm *managedForm)
@@ -126,15 +113,10 @@ void RecordNotesPage::createItemsSection(platform::ManagedForm *managedForm)
     auto *grid = new platform::GridLayout(client, 1);
     grid->setVerticalSpacing(8);
 
-    m_itemsViewer = new platform::TableViewer(client);
-    m_itemsViewer->getTable()->setObjectName(QStringLiteral("itemsTable"));
+    m_itemsViewer = ItemListTable::create(client, QStringLiteral("itemsTable"));
     GridData tableData(GridData::FILL_HORIZONTAL);
     tableData.heightHint = 200;
     grid->addWidget(m_itemsViewer->getTable(), tableData);
-    m_itemsViewer->setHeaderVisible(false);
-    m_itemsViewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
-    m_itemsViewer->setLabelProvider(std::make_shared<ModelLabelProvider>());
-    m_itemsViewer->setComparator(std::make_shared<ItemPositionSorter>());
     setItemsInput();
 
     m_listLink = toolkit.createFormText(client, false);
