@@ -146,6 +146,72 @@ std::shared_ptr<DetailProfileRecord> registryProfile(
     return profile;
 }
 
+// The client of a table section: a grid of two columns, the table and its
+// buttons, with thin margins.
+QWidget *tableSectionClient(platform::Section *section)
+{
+    QWidget *client = section->getClient();
+    auto *grid = new platform::GridLayout(client, 2);
+    grid->setMarginWidth(1);
+    grid->setMarginHeight(1);
+    grid->setMarginBottom(1);
+    return client;
+}
+
+// A table with a header in a holder of the given size, the next cell of the
+// client's grid; the caller gives it its columns.
+platform::TableViewer *createHeldTable(platform::FormToolkit &toolkit, QWidget *client,
+    int widthHint, int heightHint, const QString &objectName, bool linesVisible)
+{
+    using platform::GridData;
+    GridData holderData(GridData::FILL_HORIZONTAL);
+    holderData.verticalAlignment = GridData::BEGINNING;
+    holderData.widthHint = widthHint;
+    holderData.heightHint = heightHint;
+    holderData.horizontalIndent = 1;
+    holderData.verticalIndent = 1;
+    QWidget *holder = toolkit.createComposite(client, holderData);
+    auto *holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    auto *viewer = new platform::TableViewer(holder);
+    viewer->getTable()->setObjectName(objectName);
+    holderLayout->addWidget(viewer->getTable());
+    viewer->setHeaderVisible(true);
+    viewer->setLinesVisible(linesVisible);
+    return viewer;
+}
+
+// A resizable, movable column of the table, laid out by its weight data.
+platform::TableViewerColumn *addColumn(platform::TableViewer *viewer,
+    platform::TableColumnLayout *columns, const QString &title, int width,
+    const platform::ColumnWeightData &weight,
+    std::shared_ptr<platform::ColumnLabelProvider> labelProvider)
+{
+    auto *column = new platform::TableViewerColumn(viewer);
+    column->setText(title);
+    column->setWidth(width);
+    column->setResizable(true);
+    column->setMoveable(true);
+    column->setLabelProvider(std::move(labelProvider));
+    columns->setColumnData(column, weight);
+    return column;
+}
+
+// The column buttons of a table section, each run through SafeRunner.
+template<std::size_t N>
+QWidget *createTableButtons(QWidget *client,
+    const std::vector<platform::FormControlHelper::ActionButton> &specs,
+    std::array<QPointer<QPushButton>, N> &buttons, const char *where)
+{
+    std::vector<QPushButton *> made;
+    QWidget *box
+        = platform::FormControlHelper::createActionButtonBox(client, specs, made, true, where);
+    platform::setLayoutData(box, platform::GridData(platform::GridData::VERTICAL_ALIGN_BEGINNING));
+    for (std::size_t i = 0; i < buttons.size() && i < made.size(); ++i)
+        buttons[i] = made[i];
+    return box;
+}
+
 // The text of a sub-item's second column: trimmed and cut to the limit.
 class SubItemEditingSupport final : public platform::EditingSupport
 {
@@ -328,31 +394,12 @@ void EntryOverviewPage::createFormContent(platform::ManagedForm *managedForm)
 
 void EntryOverviewPage::createItemsSection(platform::ManagedForm *managedForm)
 {
-    using platform::GridData;
-    platform::FormToolkit &toolkit = managedForm->getToolkit();
     m_itemsSection = createSection(managedForm,
         translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Linked Items")),
         translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "The entry's items in their order.")));
-    QWidget *client = m_itemsSection->getClient();
-    auto *grid = new platform::GridLayout(client, 2);
-    grid->setMarginWidth(1);
-    grid->setMarginHeight(1);
-    grid->setMarginBottom(1);
-
-    GridData holderData(GridData::FILL_HORIZONTAL);
-    holderData.verticalAlignment = GridData::BEGINNING;
-    holderData.widthHint = 300;
-    holderData.heightHint = 400;
-    holderData.horizontalIndent = 1;
-    holderData.verticalIndent = 1;
-    QWidget *holder = toolkit.createComposite(client, holderData);
-    auto *holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    m_itemsViewer = new platform::TableViewer(holder);
-    m_itemsViewer->getTable()->setObjectName(QStringLiteral("itemsTable"));
-    holderLayout->addWidget(m_itemsViewer->getTable());
-    m_itemsViewer->setHeaderVisible(true);
-    m_itemsViewer->setLinesVisible(false);
+    QWidget *client = tableSectionClient(m_itemsSection);
+    m_itemsViewer = createHeldTable(
+        managedForm->getToolkit(), client, 300, 400, QStringLiteral("itemsTable"), false);
     auto *columns = new platform::TableColumnLayout(m_itemsViewer);
     const std::pair<const char *, QString (ItemRow::*)() const> COLUMNS[] = {
         { QT_TRANSLATE_NOOP("EntryOverviewPage", "Name"), &ItemRow::getNameText },
@@ -360,13 +407,8 @@ void EntryOverviewPage::createItemsSection(platform::ManagedForm *managedForm)
         { SECOND_DATE_LABEL, &ItemRow::getSecondDateText },
     };
     for (const auto &[title, text] : COLUMNS) {
-        auto *column = new platform::TableViewerColumn(m_itemsViewer);
-        column->setText(translated(title));
-        column->setWidth(100);
-        column->setResizable(true);
-        column->setMoveable(true);
-        column->setLabelProvider(EntityColumnLabelProvider::of(text));
-        columns->setColumnData(column, { 33, 100, true });
+        addColumn(m_itemsViewer, columns, translated(title), 100, { 33, 100, true },
+            EntityColumnLabelProvider::of(text));
     }
     m_itemsViewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     m_itemsViewer->setComparator(std::make_shared<ItemRowSorter>());
@@ -381,24 +423,16 @@ void EntryOverviewPage::createItemsSection(platform::ManagedForm *managedForm)
         });
     });
 
-    std::vector<QPushButton *> buttons;
-    QWidget *box = platform::FormControlHelper::createButtonBox(client,
-        { translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "New Item")) + QStringLiteral("..."),
-            translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Remove")),
-            translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Number...")),
-            translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Rename...")) },
-        buttons, true);
-    platform::setLayoutData(box, GridData(GridData::VERTICAL_ALIGN_BEGINNING));
-    const char *names[] = { "newItemButton", "removeItemButton", "itemNumberButton",
-        "itemNameButton" };
-    const std::function<void()> actions[] = { [this] { newItem(); }, [this] { removeItem(); },
-        [this] { askItemNumber(); }, [this] { askItemName(); } };
-    for (std::size_t i = 0; i < m_itemButtons.size() && i < buttons.size(); ++i) {
-        m_itemButtons[i] = buttons[i];
-        buttons[i]->setObjectName(QLatin1String(names[i]));
-        connect(buttons[i], &QPushButton::clicked, this,
-            [action = actions[i]] { platform::SafeRunner::run("Overview item button", action); });
-    }
+    createTableButtons(client,
+        { { translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "New Item")) + QStringLiteral("..."),
+              QStringLiteral("newItemButton"), [this] { newItem(); } },
+            { translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Remove")),
+                QStringLiteral("removeItemButton"), [this] { removeItem(); } },
+            { translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Number...")),
+                QStringLiteral("itemNumberButton"), [this] { askItemNumber(); } },
+            { translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Rename...")),
+                QStringLiteral("itemNameButton"), [this] { askItemName(); } } },
+        m_itemButtons, "Overview item button");
 }
 
 void EntryOverviewPage::createDetailsSection(platform::ManagedForm *managedForm)
@@ -567,78 +601,40 @@ void EntryOverviewPage::createChoice(QWidget *client, int number, int visibleIte
 
 void EntryOverviewPage::createSubItemsSection(platform::ManagedForm *managedForm)
 {
-    using platform::GridData;
-    platform::FormToolkit &toolkit = managedForm->getToolkit();
     m_subItemsSection = createSection(managedForm,
         translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Sub-items")),
         translated(QT_TRANSLATE_NOOP(
             "EntryOverviewPage", "The keyed texts of the chosen item; a text is edited in place.")));
-    QWidget *client = m_subItemsSection->getClient();
-    auto *grid = new platform::GridLayout(client, 2);
-    grid->setMarginWidth(1);
-    grid->setMarginHeight(1);
-    grid->setMarginBottom(1);
-
-    GridData holderData(GridData::FILL_HORIZONTAL);
-    holderData.verticalAlignment = GridData::BEGINNING;
-    holderData.widthHint = 150;
-    holderData.heightHint = 200;
-    holderData.horizontalIndent = 1;
-    holderData.verticalIndent = 1;
-    QWidget *holder = toolkit.createComposite(client, holderData);
-    auto *holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    m_subItemsViewer = new platform::TableViewer(holder);
-    m_subItemsViewer->getTable()->setObjectName(QStringLiteral("subItemsTable"));
-    holderLayout->addWidget(m_subItemsViewer->getTable());
-    m_subItemsViewer->setHeaderVisible(true);
-    m_subItemsViewer->setLinesVisible(true);
+    QWidget *client = tableSectionClient(m_subItemsSection);
+    m_subItemsViewer = createHeldTable(
+        managedForm->getToolkit(), client, 150, 200, QStringLiteral("subItemsTable"), true);
     auto *columns = new platform::TableColumnLayout(m_subItemsViewer);
-    auto *keyColumn = new platform::TableViewerColumn(m_subItemsViewer);
-    keyColumn->setText(translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Key")));
-    keyColumn->setWidth(75);
-    keyColumn->setResizable(true);
-    keyColumn->setMoveable(true);
-    keyColumn->setLabelProvider(
+    auto *keyColumn = addColumn(m_subItemsViewer, columns,
+        translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Key")), 75, { 50, 75, true },
         std::make_shared<EntityColumnLabelProvider>([](const platform::ObjectPtr &element) {
             const auto *item = dynamic_cast<const KeyedTextRecord *>(element.get());
             return item ? item->getKeyText().value_or(QString()) : QString();
         }));
-    columns->setColumnData(keyColumn, { 50, 75, true });
-    auto *textColumn = new platform::TableViewerColumn(m_subItemsViewer);
-    textColumn->setText(translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Text")));
-    textColumn->setWidth(75);
-    textColumn->setResizable(true);
-    textColumn->setMoveable(true);
-    textColumn->setLabelProvider(
+    auto *textColumn = addColumn(m_subItemsViewer, columns,
+        translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Text")), 75, { 50, 75, true },
         std::make_shared<EntityColumnLabelProvider>([](const platform::ObjectPtr &element) {
             const auto *item = dynamic_cast<const KeyedTextRecord *>(element.get());
             return item ? item->getText().value_or(QString()) : QString();
         }));
     textColumn->setEditingSupport(
         std::make_shared<SubItemEditingSupport>(m_subItemsViewer, m_holder));
-    columns->setColumnData(textColumn, { 50, 75, true });
     m_subItemsViewer->setComparator(std::make_shared<ItemTextComparator>());
     m_subItemsViewer->setSortColumn(keyColumn);
     m_subItemsViewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     connect(m_subItemsViewer, &platform::StructuredViewer::selectionChanged, this,
         [this] { updateSubItemButtons(); });
 
-    std::vector<QPushButton *> buttons;
-    QWidget *box = platform::FormControlHelper::createButtonBox(client,
-        { translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "New Item")) + QStringLiteral("..."),
-            translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Remove")) },
-        buttons, true);
-    platform::setLayoutData(box, GridData(GridData::VERTICAL_ALIGN_BEGINNING));
-    const char *names[] = { "newSubItemButton", "removeSubItemButton" };
-    const std::function<void()> actions[] = { [this] { newSubItem(); },
-        [this] { removeSubItem(); } };
-    for (std::size_t i = 0; i < m_subItemButtons.size() && i < buttons.size(); ++i) {
-        m_subItemButtons[i] = buttons[i];
-        buttons[i]->setObjectName(QLatin1String(names[i]));
-        connect(buttons[i], &QPushButton::clicked, this,
-            [action = actions[i]] { platform::SafeRunner::run("Overview sub-item button", action); });
-    }
+    createTableButtons(client,
+        { { translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "New Item")) + QStringLiteral("..."),
+              QStringLiteral("newSubItemButton"), [this] { newSubItem(); } },
+            { translated(QT_TRANSLATE_NOOP("EntryOverviewPage", "Remove")),
+                QStringLiteral("removeSubItemButton"), [this] { removeSubItem(); } } },
+        m_subItemButtons, "Overview sub-item button");
 }
 
 void EntryOverviewPage::fillItemRows()
