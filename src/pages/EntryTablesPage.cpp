@@ -26,7 +26,6 @@
 #include "pages/FormattedItemRow.h"
 #include "pages/ImageDataConverter.h"
 #include "pages/ItemPositionSorter.h"
-#include "pages/PageLinkListener.h"
 #include "pages/SharedTextTable.h"
 #include "platform/base/PreferenceStore.h"
 #include "platform/ui/dialogs/DateTimeField.h"
@@ -36,6 +35,7 @@
 #include "platform/ui/forms/GridData.h"
 #include "platform/ui/forms/GridLayout.h"
 #include "platform/ui/forms/ManagedForm.h"
+#include "platform/ui/forms/PageLinkListener.h"
 #include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
 #include "platform/ui/forms/TableWrapData.h"
@@ -492,7 +492,7 @@ platform::FormText *EntryTablesPage::createLink(
     link->setText(QStringLiteral("<form><p><a href=\"%1\">%2</a></p></form>")
                       .arg(targetPageId, translated(text).toHtmlEscaped()),
         true, false);
-    link->addHyperlinkListener(std::make_shared<PageLinkListener>(this, targetPageId));
+    link->addHyperlinkListener(std::make_shared<platform::PageLinkListener>(getEditor(), targetPageId));
     return link;
 }
 

@@ -33,9 +33,8 @@
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
 #include "platform/ui/forms/GridLayout.h"
-#include "platform/ui/forms/HyperlinkAdapter.h"
-#include "platform/ui/forms/HyperlinkEvent.h"
 #include "platform/ui/forms/ManagedForm.h"
+#include "platform/ui/forms/PageLinkListener.h"
 #include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
 #include "platform/ui/forms/TableWrapData.h"
@@ -77,26 +76,6 @@ std::optional<QString> textValue(const QString &text)
 {
     return NoteText::value(text);
 }
-
-// Switches the editor to the page of its id.
-class PageLinkListener : public platform::HyperlinkAdapter
-{
-public:
-    PageLinkListener(platform::FormEditor *editor, QString pageId)
-        : m_editor(editor)
-        , m_pageId(std::move(pageId))
-    { }
-
-    void linkActivated(const platform::HyperlinkEvent &) override
-    {
-        if (m_editor)
-            m_editor->setActivePage(m_pageId);
-    }
-
-private:
-    QPointer<platform::FormEditor> m_editor;
-    QString m_pageId;
-};
 
 } // namespace
 
@@ -415,7 +394,7 @@ platform::TableViewer *EntryViewersPage::createItemsSection(platform::ManagedFor
 
 void EntryViewersPage::linkTo(platform::FormText *text, const QString &pageId)
 {
-    text->addHyperlinkListener(std::make_shared<PageLinkListener>(getEditor(), pageId));
+    text->addHyperlinkListener(std::make_shared<platform::PageLinkListener>(getEditor(), pageId));
 }
 
 void EntryViewersPage::createImageSection(platform::ManagedForm *managedForm)

@@ -31,9 +31,8 @@
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
 #include "platform/ui/forms/GridLayout.h"
-#include "platform/ui/forms/HyperlinkAdapter.h"
-#include "platform/ui/forms/HyperlinkEvent.h"
 #include "platform/ui/forms/ManagedForm.h"
+#include "platform/ui/forms/PageLinkListener.h"
 #include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
 #include "platform/ui/forms/TableWrapData.h"
@@ -175,24 +174,6 @@ void select(platform::ComboViewer *viewer, const platform::ObjectPtr &element)
 {
     viewer->setSelection(element ? platform::ElementList { element } : platform::ElementList {});
 }
-
-// Switches the editor to a page when its link is followed.
-class PageLinkListener : public platform::HyperlinkAdapter
-{
-public:
-    explicit PageLinkListener(platform::FormEditor *editor)
-        : m_editor(editor)
-    { }
-
-    void linkActivated(const platform::HyperlinkEvent &event) override
-    {
-        if (m_editor)
-            m_editor->setActivePage(event.getHref());
-    }
-
-private:
-    QPointer<platform::FormEditor> m_editor;
-};
 
 } // namespace
 
@@ -630,7 +611,7 @@ void ThreePageEditorFirstPage::createItemsSection(platform::ManagedForm *managed
                            QLatin1String("com.brantisle.quillmere.pages.EntryPicturesPage"),
                            tr("Edit the pictures")),
         true, false);
-    links->addHyperlinkListener(std::make_shared<PageLinkListener>(getEditor()));
+    links->addHyperlinkListener(std::make_shared<platform::PageLinkListener>(getEditor()));
 }
 
 void ThreePageEditorFirstPage::rebuildRows()

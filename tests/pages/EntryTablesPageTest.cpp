@@ -5,7 +5,7 @@
 #include "pages/EntryDatesPage.h"
 #include "pages/EntryTablesPage.h"
 #include "pages/FormattedItemRow.h"
-#include "pages/PageLinkListener.h"
+#include "platform/ui/forms/PageLinkListener.h"
 #include "platform/ui/dialogs/DateTimeField.h"
 #include "platform/ui/forms/FormText.h"
 #include "platform/ui/forms/HyperlinkEvent.h"
@@ -168,7 +168,7 @@ TEST_F(EntryTablesPageTest, eachListLinkOpensItsPageAndAnUnknownTargetChangesNot
         QString::fromLatin1(AppConstants::ENTRY_PAGE_DATES));
 
     tablesOf(editor);
-    PageLinkListener(page, QStringLiteral("no.such.page"))
+    platform::PageLinkListener(editor, QStringLiteral("no.such.page"))
         .linkActivated(platform::HyperlinkEvent(nullptr, {}, {}));
     EXPECT_EQ(editor->getActivePageInstance(), page);
 }

@@ -9,10 +9,10 @@ PageLinkListener::PageLinkListener(FormEditor *editor, QString pageId)
     , m_pageId(std::move(pageId))
 { }
 
-void PageLinkListener::linkActivated(const HyperlinkEvent &)
+void PageLinkListener::linkActivated(const HyperlinkEvent &event)
 {
     if (m_editor)
-        m_editor->setActivePage(m_pageId);
+        m_editor->setActivePage(m_pageId.isEmpty() ? event.getHref() : m_pageId);
 }
 
 } // namespace quillmere::platform

@@ -7,6 +7,7 @@
 #include "platform/ui/forms/IDetailsPage.h"
 #include "platform/ui/forms/ManagedForm.h"
 #include "platform/ui/forms/MasterDetailsBlock.h"
+#include "platform/ui/forms/PageLinkListener.h"
 #include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
 #include "platform/ui/forms/SectionPart.h"
@@ -190,6 +191,32 @@ TEST(FormEditorTest, TypingMarksDirtyThroughThePartAndSaveClearsIt)
     EXPECT_EQ(editor.getPageTabs()->currentIndex(), 1);
     EXPECT_EQ(editor.getActivePageInstance(), editor.laterPage);
     EXPECT_EQ(editor.setActivePage("missing"), nullptr);
+}
+
+TEST(PageLinkListenerTest, TurnsToTheGivenPageOrElseToTheOneTheHrefNames)
+{
+    struct Case
+    {
+        const char *name;
+        QString target;
+        QString href;
+        int shownPage;
+    };
+    const Case cases[] = {
+        { "given page, href ignored", "later", "name", 1 },
+        { "no page given, href followed", {}, "later", 1 },
+        { "unknown given page", "missing", "later", 0 },
+        { "unknown href", {}, "missing", 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        DraftEditor editor;
+        editor.createPartControl(&window);
+        editor.setActivePage("name");
+        PageLinkListener(&editor, c.target).linkActivated(HyperlinkEvent(nullptr, c.href, {}));
+        EXPECT_EQ(editor.getPageTabs()->currentIndex(), c.shownPage);
+    }
 }
 
 TEST(FormEditorTest, PagesGoBeforeTheToolkitWhenTheEditorIsDeletedWithoutDispose)
