@@ -1,16 +1,18 @@
 // Starts the program on a data directory of its own with a few sample records
 // and, once its window is up, opens one creation wizard, the text details
 // editor or the File > New menu, the notes list, summary list or profile
-// editor, or one preference page, to look at them on a real display.
+// editor, a composite record's link items or measure items page, or one
+// preference page, to look at them on a real display.
 //
 //   record_forms_demo <data dir>
-//       <entry|a|b|c|d|e|f|details|menu|notes|entries|summary|profile|display|records>
+//       <entry|a|b|c|d|e|f|details|menu|notes|entries|summary|profile|links|measures|display|records>
 
 #include "core/AppActivator.h"
 #include "core/DataAccessHandle.h"
 #include "core/RecordRegistry.h"
 #include "core/ResultRowReader.h"
 #include "model/AppConstants.h"
+#include "model/CompositeRecordEditorInput.h"
 #include "core/RecordDaoConstants.h"
 #include "model/ItemListA.h"
 #include "model/ItemListAEditorInput.h"
@@ -19,6 +21,8 @@
 #include "model/TextDetailsRecordEditorInput.h"
 #include "model/TextProfileRecordEditorInput.h"
 #include "pages/ChildListPage.h"
+#include "pages/OrderedChildListPage.h"
+#include "pages/TreeEditorFifthPage.h"
 #include "persistence/ChangeDaoConstants.h"
 #include "platform/ui/forms/FormEditor.h"
 #include "platform/ui/workbench/PreferenceDialog.h"
@@ -68,6 +72,16 @@ void seed(const QString &dataDirectory)
          "(910, 'Raised beds', 900, 0, 0), (911, 'Greenhouse', 900, 0, 0)");
     exec("INSERT INTO composite_record (name, group_member_id, group_id) VALUES "
          "('North plot', 910, 900), ('South plot', 910, 900)");
+    exec("INSERT INTO flagged_lookup_a (id, name, first_flag, second_flag) VALUES "
+         "(920, 'Path', 0, 0), (921, 'Hedge', 0, 0)");
+    exec("INSERT INTO flagged_lookup_f (id, name, first_flag, second_flag) VALUES "
+         "(930, 'Width', 0, 0), (931, 'Depth', 0, 0)");
+    exec("INSERT INTO composite_link_item (parent_id, name, number, flagged_lookup_id) "
+         "SELECT id, 'Gate', 1, 920 FROM composite_record");
+    exec("INSERT INTO composite_link_item (parent_id, name, number, flagged_lookup_id) "
+         "SELECT id, 'Well', 2, 921 FROM composite_record");
+    exec("INSERT INTO composite_measure_item (parent_id, first_value, second_value, "
+         "flagged_lookup_id) SELECT id, 4.5, -1, 930 FROM composite_record");
     for (const char *table : { "flagged_lookup_c", "flagged_lookup_d", "flagged_lookup_e" }) {
         connection.executeUpdate(QStringLiteral("INSERT OR IGNORE INTO %1 (id, name, first_flag, "
                                                 "second_flag) VALUES (10, 'Ten', 0, 0), "
@@ -137,6 +151,16 @@ const std::map<QString, std::function<void(platform::WorkbenchPage &)>> EDITORS 
         [](platform::WorkbenchPage &page) {
             openFirst<ItemListAEditorInput>(
                 page, registry().getItemListAList(), AppConstants::EDITOR_ITEM_LIST_A);
+        } },
+    { QStringLiteral("links"),
+        [](platform::WorkbenchPage &page) {
+            openFirst<CompositeRecordEditorInput>(page, registry().getCompositeRecordList(),
+                AppConstants::EDITOR_COMPOSITE_RECORD, OrderedChildListPage::PAGE_ID);
+        } },
+    { QStringLiteral("measures"),
+        [](platform::WorkbenchPage &page) {
+            openFirst<CompositeRecordEditorInput>(page, registry().getCompositeRecordList(),
+                AppConstants::EDITOR_COMPOSITE_RECORD, TreeEditorFifthPage::PAGE_ID);
         } },
     { QStringLiteral("profile"),
         [](platform::WorkbenchPage &page) {

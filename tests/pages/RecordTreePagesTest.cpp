@@ -9,6 +9,7 @@
 #include "pages/EntryViewersPage.h"
 #include "pages/OrderedChildListPage.h"
 #include "pages/SignedDecimalVerifyListener.h"
+#include "pages/TreeEditorFifthPage.h"
 #include "platform/ui/forms/DetailsPart.h"
 #include "platform/ui/viewers/ComboViewer.h"
 #include "platform/ui/viewers/TableViewer.h"
@@ -182,6 +183,61 @@ TEST_F(RecordTreePagesTest, theDetailsWriteTheChildAndAChildWithoutALinkShowsNon
     EXPECT_EQ(first->getLookupItem()->getName(), QStringLiteral("new"));
     list->getChoiceViewer()->setSelection(ElementList { links[1] });
     EXPECT_EQ(first->getFlaggedLookup(), links[1]);
+}
+
+TEST_F(RecordTreePagesTest, aMeasureItemTakesOnlyAKindNoOtherItemHasAndItsFieldsWriteIt)
+{
+    auto stored = newRecord(QStringLiteral("Oak"));
+    auto items = std::make_shared<std::vector<std::shared_ptr<CompositeMeasureItem>>>();
+    for (const auto &kind : { kinds[0], std::shared_ptr<FlaggedLookupF>() }) {
+        items->push_back(std::make_shared<CompositeMeasureItem>());
+        items->back()->setFlaggedLookup(kind);
+    }
+    stored->setMeasureItems(items);
+    record = store(stored);
+    editor = open(record);
+    auto *measures = show<TreeEditorFifthPage>(editor);
+    ASSERT_NE(measures, nullptr);
+    recordItemsEvents(*record);
+    std::shared_ptr<CompositeMeasureItem> unkinded;
+    for (const auto &item : *working()->getMeasureItems())
+        if (!item->getFlaggedLookup())
+            unkinded = item;
+    ASSERT_NE(unkinded, nullptr);
+    measures->getViewer()->setSelection(ElementList { unkinded });
+    EXPECT_TRUE(measures->getDetailsSection()->isVisible());
+
+    // The other item's kind is refused; a free one is taken and announced.
+    measures->getKindViewer()->setSelection(ElementList { kinds[0] });
+    EXPECT_EQ(unkinded->getFlaggedLookup(), nullptr);
+    EXPECT_EQ(dialogs->count(platform::DialogServiceScripted::Kind::Information), 1);
+    EXPECT_TRUE(measures->getKindViewer()->getSelectedElements().empty());
+    EXPECT_FALSE(editor->isDirty());
+    EXPECT_TRUE(itemKinds.isEmpty());
+    measures->getKindViewer()->setSelection(ElementList { kinds[1] });
+    ASSERT_NE(unkinded->getFlaggedLookup(), nullptr);
+    EXPECT_EQ(unkinded->getFlaggedLookup()->getId(), kinds[1]->getId());
+    EXPECT_TRUE(editor->isDirty());
+    EXPECT_EQ(itemKinds, QStringList { QStringLiteral("measureItems") });
+
+    measures->getFirstValueText()->setText(QStringLiteral("-2.5"));
+    EXPECT_EQ(unkinded->getFirstValue(), -2.5);
+    measures->getSecondValueText()->clear();
+    EXPECT_EQ(unkinded->getSecondValue(), std::nullopt);
+    measures->getNoteText()->setPlainText(QStringLiteral(" wet "));
+    ASSERT_NE(unkinded->getLookupItem(), nullptr);
+    EXPECT_EQ(unkinded->getLookupItem()->getName(), QStringLiteral("wet"));
+
+    // Removing the last item leaves no list and hides the details.
+    for (int removal = 0; removal < 2; ++removal) {
+        dialogs->answer(true);
+        measures->removeItem();
+    }
+    EXPECT_EQ(working()->getMeasureItems(), nullptr);
+    EXPECT_EQ(measures->getCurrentItem(), nullptr);
+    EXPECT_FALSE(measures->getDetailsSection()->isVisible());
+    EXPECT_FALSE(measures->getButton(TreeEditorFifthPage::REMOVE)->isEnabled());
+    EXPECT_EQ(dialogs->unanswered(), 0);
 }
 
 TEST_F(RecordTreePagesTest, theBlockAddsGroupsRemovesNodesAndAnnouncesEachChange)
