@@ -7,7 +7,7 @@
 #include "model/NamedGroupRecord.h"
 #include "model/NamedLookupRecord.h"
 #include "model/PositionedImageItemC.h"
-#include "pages/DetailsFormPage.h"
+#include "pages/DelegatingDetailsPage.h"
 #include "pages/RecordPicturesPage.h"
 #include "pages/EntryViewersPage.h"
 #include "pages/OrderedChildListPage.h"
@@ -66,8 +66,8 @@ void RecordTreeFormEditor::addPages()
         return new EntryViewersPage(
             this, model, getKeyListener(), getMouseListener(), getFocusListener());
     });
-    addPageLogged("DetailsFormPage", [this, model] {
-        return new DetailsFormPage(
+    addPageLogged("DelegatingDetailsPage", [this, model] {
+        return new DelegatingDetailsPage(
             this, model, getKeyListener(), getMouseListener(), getFocusListener());
     });
     addPageLogged("RecordPicturesPage", [this, model] {

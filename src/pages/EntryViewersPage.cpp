@@ -18,7 +18,7 @@
 #include "pages/ChildListPositions.h"
 #include "pages/ChoiceListBuilder.h"
 #include "pages/CompositeItemsEvent.h"
-#include "pages/DetailsFormPage.h"
+#include "pages/DelegatingDetailsPage.h"
 #include "pages/ImageDataConverter.h"
 #include "pages/NoteText.h"
 #include "pages/OrderedChildListPage.h"
@@ -135,7 +135,7 @@ void EntryViewersPage::createFormContent(platform::ManagedForm *managedForm)
     m_itemsViewerB->setInput(platform::ListInput::of(m_entry->getMeasureItems()));
     m_itemsViewerC = createItemsSection(managedForm, tr("Groups"),
         tr("The record's groups of pictures and records."), QStringLiteral("itemsTableC"),
-        tr("Edit the groups"), QString::fromLatin1(DetailsFormPage::PAGE_ID));
+        tr("Edit the groups"), QString::fromLatin1(DelegatingDetailsPage::PAGE_ID));
     m_itemsViewerC->setInput(platform::ListInput::of(m_entry->getGroups()));
     m_updating = false;
 }

@@ -3,7 +3,7 @@
 #include "model/ItemGroupNode.h"
 #include "model/ItemNode.h"
 #include "model/SecondGroupChildNode.h"
-#include "pages/DetailsFormPage.h"
+#include "pages/DelegatingDetailsPage.h"
 #include "pages/DetailsSectionPanel.h"
 #include "pages/DetailsSectionPart.h"
 #include "pages/EntryViewersPage.h"
@@ -45,7 +45,7 @@ protected:
     {
         record = store(newRecord(QStringLiteral("Oak"), {}, groupNames));
         editor = open(record);
-        auto *details = editor ? show<DetailsFormPage>(editor) : nullptr;
+        auto *details = editor ? show<DelegatingDetailsPage>(editor) : nullptr;
         return details ? details->getBlock() : nullptr;
     }
 

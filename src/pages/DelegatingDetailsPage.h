@@ -16,17 +16,17 @@ class EditorRecordModel;
 
 // The page of the record tree editor that holds its groups' tree beside the
 // details of the selected node (DetailsSectionPart).
-class DetailsFormPage : public AppFormPageBase
+class DelegatingDetailsPage : public AppFormPageBase
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *PAGE_ID = "com.brantisle.quillmere.pages.DetailsFormPage";
+    static constexpr const char *PAGE_ID = "com.brantisle.quillmere.pages.DelegatingDetailsPage";
 
-    DetailsFormPage(platform::FormEditor *editor, EditorRecordModel *model,
+    DelegatingDetailsPage(platform::FormEditor *editor, EditorRecordModel *model,
         TextStateKeyListener *keyListener, TextStateMouseListener *mouseListener,
         TextStateFocusListener *focusListener);
-    ~DetailsFormPage() override;
+    ~DelegatingDetailsPage() override;
 
     void dispose() override;
 

@@ -1,4 +1,4 @@
-#include "pages/DetailsFormPage.h"
+#include "pages/DelegatingDetailsPage.h"
 
 #include "editors/TextStateFocusListener.h"
 #include "editors/TextStateKeyListener.h"
@@ -10,7 +10,7 @@
 
 namespace quillmere {
 
-DetailsFormPage::DetailsFormPage(platform::FormEditor *editor, EditorRecordModel *model,
+DelegatingDetailsPage::DelegatingDetailsPage(platform::FormEditor *editor, EditorRecordModel *model,
     TextStateKeyListener *keyListener, TextStateMouseListener *mouseListener,
     TextStateFocusListener *focusListener)
     : AppFormPageBase(editor, QString::fromLatin1(PAGE_ID), tr("Groups"))
@@ -20,9 +20,9 @@ DetailsFormPage::DetailsFormPage(platform::FormEditor *editor, EditorRecordModel
     , m_focusListener(focusListener)
 { }
 
-DetailsFormPage::~DetailsFormPage() = default;
+DelegatingDetailsPage::~DelegatingDetailsPage() = default;
 
-void DetailsFormPage::createFormContent(platform::ManagedForm *managedForm)
+void DelegatingDetailsPage::createFormContent(platform::ManagedForm *managedForm)
 {
     platform::ScrolledForm *form = managedForm->getForm();
     managedForm->getToolkit().decorateFormHeading(form);
@@ -32,7 +32,7 @@ void DetailsFormPage::createFormContent(platform::ManagedForm *managedForm)
     m_block->createContent(managedForm);
 }
 
-void DetailsFormPage::dispose()
+void DelegatingDetailsPage::dispose()
 {
     if (m_block)
         m_block->dispose();
