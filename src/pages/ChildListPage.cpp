@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace quillmere {
 
 ChildListPage::ChildListPage(platform::FormEditor *editor, ItemListBContext *context,
@@ -149,10 +151,18 @@ void ChildListPage::createDetailsSection(platform::ManagedForm *managedForm)
             const std::optional<QString> value = RecordPageFields::trimmedOrAbsent(text);
             if (!value)
                 return;
-            if (field == m_firstText)
+            if (field == m_firstText) {
                 m_selected->setText(value);
-            else
+            } else {
+                // The entries are saved by their keys: one key, one entry.
+                const bool taken = keyTaken(*value);
+                RecordPageFields::markInvalid(field,
+                    taken ? tr("Another entry of the list has this key; the last key is kept.")
+                          : QString());
+                if (taken)
+                    return;
                 m_selected->setKeyText(value);
+            }
             if (m_viewer)
                 m_viewer->update(m_selected);
             m_context->updateDirtyState();
@@ -160,6 +170,16 @@ void ChildListPage::createDetailsSection(platform::ManagedForm *managedForm)
         RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
     }
     showSelectedChild();
+}
+
+bool ChildListPage::keyTaken(const QString &key) const
+{
+    const auto entries = m_context->getWorking()->getEntries();
+    if (!entries)
+        return false;
+    return std::any_of(entries->cbegin(), entries->cend(), [this, &key](const auto &entry) {
+        return entry && entry != m_selected && entry->getKeyText() == key;
+    });
 }
 
 void ChildListPage::setViewerInput()
@@ -183,6 +203,7 @@ void ChildListPage::showSelectedChild()
         return;
     }
     m_updating = true;
+    RecordPageFields::markInvalid(m_secondText, QString());
     if (m_selected) {
         m_firstText->setText(m_selected->getText().value_or(QString()));
         m_secondText->setText(m_selected->getKeyText().value_or(QString()));

@@ -98,6 +98,8 @@ private:
     void updateButtons();
     void childChosen();
     void setViewerInput();
+    // Whether an entry other than the chosen one has the key.
+    bool keyTaken(const QString &key) const;
     void selectAndReveal(const std::shared_ptr<ItemListEntryB> &child);
     void postChildChange(bool replaced);
     void finishMove(bool moved);

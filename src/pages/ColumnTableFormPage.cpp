@@ -162,11 +162,10 @@ const std::array<ValueSlot, ColumnTableFormPage::VALUE_COUNT> &valueSlots()
 
 void markInvalid(QLineEdit *field, bool invalid)
 {
-    field->setProperty(ColumnTableFormPage::INVALID_PROPERTY, invalid);
-    field->setStyleSheet(invalid ? QStringLiteral("QLineEdit { color: #b00020; }") : QString());
-    field->setToolTip(invalid ? QCoreApplication::translate(
-                                    "ColumnTableFormPage", "Not a number; the last value is kept.")
-                              : QString());
+    RecordPageFields::markInvalid(field,
+        invalid ? QCoreApplication::translate(
+                      "ColumnTableFormPage", "Not a number; the last value is kept.")
+                : QString());
 }
 
 // Delete in a drop-down clears its choice; the viewer then reports no selection.
@@ -531,6 +530,8 @@ void ColumnTableFormPage::handleColumnSetEvent(const platform::Event &event)
     const QString action
         = event.properties.value(QLatin1String(RecordRegistry::PROPERTY_ACTION)).toString();
     if (action != QLatin1String(RecordRegistry::ACTION_CHANGED)) {
+        // Both lists hold text details records: the group list follows too.
+        refreshList(m_referenceA);
         refreshList(m_referenceB);
         return;
     }

@@ -8,6 +8,7 @@
 #include "editors/TextStateKeyListener.h"
 #include "editors/TextStateMouseListener.h"
 #include "pages/PictureSection.h"
+#include "pages/RecordPageFields.h"
 #include "platform/ui/forms/Section.h"
 #include "platform/ui/viewers/ComboViewer.h"
 
@@ -61,7 +62,7 @@ public:
     static constexpr int VALUE_LIMIT = 50;
     static constexpr int VALUE_COUNT = 10;
     // The property a field that holds an unparsable number carries, true.
-    static constexpr const char *INVALID_PROPERTY = "invalidInput";
+    static constexpr const char *INVALID_PROPERTY = RecordPageFields::INVALID_PROPERTY;
 
     ColumnTableFormPage(platform::FormEditor *editor, ColumnEditorRecordContext *context,
         TextStateKeyListener *keyListener, TextStateMouseListener *mouseListener,

@@ -7,7 +7,19 @@
 #include "model/LookupItem.h"
 #include "platform/base/JavaText.h"
 
+#include <QLineEdit>
+
 namespace quillmere::RecordPageFields {
+
+void markInvalid(QLineEdit *field, const QString &reason)
+{
+    if (!field)
+        return;
+    const bool invalid = !reason.isEmpty();
+    field->setProperty(INVALID_PROPERTY, invalid);
+    field->setStyleSheet(invalid ? QStringLiteral("QLineEdit { color: #b00020; }") : QString());
+    field->setToolTip(reason);
+}
 
 std::optional<QString> trimmedOrAbsent(const QString &text)
 {

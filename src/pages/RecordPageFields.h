@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace quillmere {
@@ -17,6 +18,13 @@ class TextStateMouseListener;
 
 // What the record pages share in writing their fields.
 namespace RecordPageFields {
+
+// The dynamic property that marks a field whose text was refused.
+inline constexpr const char *INVALID_PROPERTY = "invalidInput";
+
+// Marks the field as holding a refused text, with the reason as its tooltip
+// (an empty reason clears the mark).
+void markInvalid(QLineEdit *field, const QString &reason);
 
 // The trimmed text, absent when nothing is left.
 std::optional<QString> trimmedOrAbsent(const QString &text);

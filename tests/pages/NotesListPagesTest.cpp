@@ -284,6 +284,21 @@ TEST_F(NotesListPagesTest, theChildListKeepsPositionsOneToNAndAnnouncesEachChang
     children->getSecondText()->clear();
     EXPECT_EQ(working().getEntries()->back()->getKeyText(), QStringLiteral("p3"))
         << "a stored entry needs its key";
+    // The entries are saved by key: another entry's key is refused and marked.
+    children->getSecondText()->setText(QStringLiteral(" pear"));
+    EXPECT_EQ(working().getEntries()->back()->getKeyText(), QStringLiteral("p3"));
+    EXPECT_TRUE(children->getSecondText()->property("invalidInput").toBool());
+    EXPECT_FALSE(children->getSecondText()->toolTip().isEmpty());
+    children->getSecondText()->setText(QStringLiteral("plum"));
+    EXPECT_EQ(working().getEntries()->back()->getKeyText(), QStringLiteral("plum"));
+    EXPECT_FALSE(children->getSecondText()->property("invalidInput").toBool());
+    children->getSecondText()->setText(QStringLiteral("pear"));
+    children->getViewer()->setSelection(
+        platform::ElementList { children->getViewer()->getElementAt(0) }, true);
+    EXPECT_FALSE(children->getSecondText()->property("invalidInput").toBool())
+        << "another entry shows unmarked";
+    children->getViewer()->setSelection(
+        platform::ElementList { children->getViewer()->getElementAt(2) }, true);
 
     announced.clear();
     QTest::mouseClick(children->getButton(ChildListPage::UP), Qt::LeftButton);

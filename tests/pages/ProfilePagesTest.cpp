@@ -201,12 +201,21 @@ TEST_F(ProfilePagesTest, columnSetEventsRefreshTheListOrRebuildOnlyTheSetInUse)
     const QLineEdit *before = page->getValueText(0);
     ASSERT_NE(before, nullptr);
     const int listed = page->getReferenceB()->getItemCount();
+    ASSERT_EQ(page->getReferenceA()->getItemCount(), listed);
 
-    // A set added elsewhere shows in the list; the values stay as they are.
+    // A set added elsewhere shows in both lists, which keep their choice; the
+    // values stay as they are.
     const auto added = storeColumnSet(QStringLiteral("Added"), { "Size" });
     EXPECT_EQ(page->getReferenceB()->getItemCount(), listed + 1);
+    EXPECT_EQ(page->getReferenceA()->getItemCount(), listed + 1);
     EXPECT_EQ(page->getValueText(0), before);
     EXPECT_EQ(page->getReferenceB()->getSelectedElements().size(), 1u);
+    ASSERT_EQ(page->getReferenceA()->getSelectedElements().size(), 1u);
+    const auto chosenGroup = std::dynamic_pointer_cast<TextDetailsRecord>(
+        page->getReferenceA()->getSelectedElements().front());
+    ASSERT_NE(chosenGroup, nullptr);
+    EXPECT_EQ(chosenGroup->getId(), group->getId());
+    EXPECT_FALSE(editor->isDirty());
 
     // A change of a set not in use changes nothing; of the set in use rebuilds.
     unused->setText2(QStringLiteral("Other"));
