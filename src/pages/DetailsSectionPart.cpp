@@ -28,7 +28,9 @@
 #include "platform/ui/forms/ManagedForm.h"
 #include "platform/ui/forms/Section.h"
 #include "platform/ui/forms/SectionPart.h"
+#include "platform/ui/viewers/SelectionToModelListener.h"
 #include "platform/ui/viewers/TreeViewer.h"
+#include "platform/ui/viewers/ViewerRefreshPublishListener.h"
 #include "platform/ui/viewers/ViewerSorter.h"
 #include "platform/ui/workbench/SharedImages.h"
 #include "platform/ui/workbench/StructuredSelection.h"
@@ -123,8 +125,8 @@ DetailsEventHandler::DetailsEventHandler(DetailsSectionPart *part)
 
 void DetailsEventHandler::handleEvent(const platform::Event &) const
 {
-    m_part->refresh();
-    m_part->postChangeEvent();
+    const DetailsSectionPart *part = m_part;
+    platform::ViewerRefreshPublishListener(part->getViewer(), [part] { part->postChangeEvent(); })();
 }
 
 DetailsSectionPart::DetailsSectionPart(platform::FormPage *, EditorRecordModel *model,
@@ -198,8 +200,9 @@ void DetailsSectionPart::createMasterPart(platform::ManagedForm *managedForm, QW
     section->setClient(m_client);
     m_sectionPart = std::make_shared<platform::SectionPart>(section);
     managedForm->addPart(m_sectionPart);
-    QObject::connect(m_viewer, &platform::StructuredViewer::selectionChanged, m_client,
-        [this] { nodeSelected(); });
+    platform::SelectionToModelListener::of<ModelNode>(
+        m_viewer, [this](const std::shared_ptr<ModelNode> &node) { m_selectedNode = node; },
+        [this] { selectionUpdated(); }, m_client);
     updateButtons();
 }
 
@@ -225,6 +228,11 @@ void DetailsSectionPart::nodeSelected()
 {
     const platform::ElementList selected = m_viewer->getSelectedElements();
     m_selectedNode = selected.empty() ? nullptr : std::dynamic_pointer_cast<ModelNode>(selected.front());
+    selectionUpdated();
+}
+
+void DetailsSectionPart::selectionUpdated()
+{
     if (m_managedForm)
         m_managedForm->fireSelectionChanged(m_sectionPart.get(), m_viewer->getSelection());
     updateButtons();

@@ -111,6 +111,7 @@ protected:
 
 private:
     void nodeSelected();
+    void selectionUpdated();
     void select(const std::shared_ptr<ModelNode> &node);
 
     EditorRecordModel *m_model;

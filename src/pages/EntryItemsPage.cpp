@@ -14,6 +14,7 @@
 #include "pages/ProfileItemRow.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/forms/ColumnLayout.h"
+#include "platform/ui/forms/FocusTrackingListener.h"
 #include "platform/ui/forms/FormControlHelper.h"
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
@@ -97,10 +98,12 @@ void EntryItemsPage::createFormContent(platform::ManagedForm *managedForm)
     }
     createItemsSection(managedForm);
     createDetailsSection(managedForm);
+    if (!m_focusTracker)
+        m_focusTracker = new platform::FocusTrackingListener(this);
     for (QWidget *control : { static_cast<QWidget *>(m_viewer->getTable()),
              m_valueViewer->getControl(), static_cast<QWidget *>(m_buttons[0]),
              static_cast<QWidget *>(m_buttons[1]), static_cast<QWidget *>(m_numberText) })
-        control->installEventFilter(this);
+        m_focusTracker->watch(control);
     showDetails();
 }
 
@@ -255,8 +258,8 @@ platform::ObjectPtr EntryItemsPage::valueInput() const
 void EntryItemsPage::setFocus()
 {
     AppFormPageBase::setFocus();
-    if (m_focusControl) {
-        m_focusControl->setFocus();
+    if (QWidget *control = getFocusControl()) {
+        control->setFocus();
         return;
     }
     if (!m_viewer)
@@ -266,16 +269,9 @@ void EntryItemsPage::setFocus()
         select(std::dynamic_pointer_cast<ProfileItemRow>(m_viewer->getElementAt(0)));
 }
 
-bool EntryItemsPage::eventFilter(QObject *watched, QEvent *event)
+QWidget *EntryItemsPage::getFocusControl() const
 {
-    if (event->type() == QEvent::FocusIn)
-        trackFocus(qobject_cast<QWidget *>(watched));
-    return AppFormPageBase::eventFilter(watched, event);
-}
-
-void EntryItemsPage::trackFocus(QWidget *control)
-{
-    m_focusControl = control;
+    return m_focusTracker ? m_focusTracker->lastFocused() : nullptr;
 }
 
 void EntryItemsPage::select(const std::shared_ptr<ProfileItemRow> &row)

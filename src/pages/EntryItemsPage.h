@@ -27,6 +27,7 @@ class TextStateMouseListener;
 
 namespace platform {
 class ComboViewer;
+class FocusTrackingListener;
 class TableViewer;
 } // namespace platform
 
@@ -69,7 +70,7 @@ public:
     QLineEdit *getNumberText() const { return m_numberText; }
     // 0 add, 1 remove.
     QPushButton *getButton(int index) const { return m_buttons[static_cast<std::size_t>(index)]; }
-    QWidget *getFocusControl() const { return m_focusControl; }
+    QWidget *getFocusControl() const;
 
     // Adds an item through the wizard; true when one was added.
     bool addItem();
@@ -78,7 +79,6 @@ public:
 
 protected:
     void createFormContent(platform::ManagedForm *managedForm) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createItemsSection(platform::ManagedForm *managedForm);
@@ -89,7 +89,6 @@ private:
     void updateRemoveButton();
     void publishItemChange();
     void refreshValues();
-    void trackFocus(QWidget *control);
     platform::ObjectPtr valueInput() const;
 
     RecordWorkingCopy *m_context;
@@ -99,7 +98,7 @@ private:
     platform::EventSubscription m_subscription;
     std::vector<std::shared_ptr<ProfileItemRow>> m_rows;
     std::shared_ptr<RecordLink> m_selectedItem;
-    QPointer<QWidget> m_focusControl;
+    platform::FocusTrackingListener *m_focusTracker = nullptr;
     bool m_updating = false;
 
     QPointer<platform::Section> m_itemsSection;

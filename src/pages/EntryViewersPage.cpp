@@ -42,6 +42,7 @@
 #include "platform/ui/viewers/ArrayContentProvider.h"
 #include "platform/ui/viewers/ComboViewer.h"
 #include "platform/ui/viewers/ListInput.h"
+#include "platform/ui/viewers/SelectionToModelListener.h"
 #include "platform/ui/viewers/TableViewer.h"
 #include "platform/ui/viewers/ViewerSorter.h"
 #include "wizards/DigitVerifyListener.h"
@@ -266,15 +267,17 @@ void EntryViewersPage::createDetailsSection(platform::ManagedForm *managedForm)
     fillMembers();
     if (const auto member = m_entry->getGroupMember())
         m_choiceViewerB->setSelection(platform::ElementList { member }, true);
-    connect(m_choiceViewerB, &platform::StructuredViewer::selectionChanged, this, [this] {
-        if (m_updating)
-            return;
-        const platform::ElementList chosen = m_choiceViewerB->getSelectedElements();
-        m_entry->setGroupMember(chosen.empty()
-                ? nullptr
-                : std::dynamic_pointer_cast<LookupGroupMember>(chosen.front()));
-        m_model->updateDirty();
-    });
+    platform::SelectionToModelListener::of<LookupGroupMember>(
+        m_choiceViewerB,
+        [this](const std::shared_ptr<LookupGroupMember> &member) {
+            if (!m_updating)
+                m_entry->setGroupMember(member);
+        },
+        [this] {
+            if (!m_updating)
+                m_model->updateDirty();
+        },
+        this);
 
     const auto amount = [this, client, &toolkit](const char *label, const std::optional<double> &value,
                             const QString &objectName, int indent) {

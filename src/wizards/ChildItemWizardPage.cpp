@@ -3,6 +3,7 @@
 #include "model/AppConstants.h"
 #include "platform/ui/viewers/ComboViewer.h"
 #include "platform/ui/viewers/ListInput.h"
+#include "platform/ui/wizards/PageCompleteListener.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -22,21 +23,20 @@ void ChildItemWizardPage::createControl(QWidget *parent)
     grid->setColumnStretch(1, 1);
     setControl(container);
 
+    auto *completion = new platform::PageCompleteListener([this] { updatePageComplete(); }, this);
     int row = 0;
     if (m_fields.choiceLabel) {
         addLabel(grid, row, 0, m_fields.choiceLabel);
         m_choiceViewer = addCombo(grid, row, 1, 1, QStringLiteral("choiceCombo"), true);
         m_choiceViewer->setInput(platform::ListInput::ofElements(m_fields.choices));
         selectFirst(*m_choiceViewer);
-        connect(m_choiceViewer, &platform::StructuredViewer::selectionChanged, this,
-            &ChildItemWizardPage::updatePageComplete);
+        completion->watch(m_choiceViewer, &platform::StructuredViewer::selectionChanged);
         ++row;
     }
     if (m_fields.withName) {
         addLabel(grid, row, 0, AppConstants::LABEL_NAME);
         m_nameText = addText(grid, row, 1, 1, NAME_LIMIT, QStringLiteral("nameText"));
-        connect(m_nameText, &QLineEdit::textChanged, this,
-            &ChildItemWizardPage::updatePageComplete);
+        completion->watch(m_nameText.data(), &QLineEdit::textChanged);
         ++row;
     }
     addLabel(grid, row, 0, AppConstants::LABEL_NOTE);
@@ -52,7 +52,11 @@ platform::ObjectPtr ChildItemWizardPage::getChoice() const
 
 void ChildItemWizardPage::updatePageComplete()
 {
-    const bool named = !m_fields.withName || (m_nameText && !getNameText().isEmpty());
+    const bool named = !m_fields.withName
+        || (m_nameText
+            && platform::PageCompleteListener::holds(
+                platform::PageCompleteListener::Condition::TrimmedTextPresent,
+                m_nameText->text()));
     const bool chosen = !m_fields.choiceLabel || hasSelection(m_choiceViewer);
     setPageComplete(named && chosen);
 }

@@ -6,6 +6,7 @@
 #include "model/FlaggedLookupD.h"
 #include "model/FlaggedLookupE.h"
 #include "platform/ui/viewers/ComboViewer.h"
+#include "platform/ui/wizards/PageCompleteListener.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,17 +48,19 @@ void NewRecordPageB::createControl(QWidget *parent)
 
     addLabel(grid, row, 0, AppConstants::LABEL_NAME);
     m_nameText = addText(grid, row++, 1, 2, NAME_LIMIT, QStringLiteral("nameText"));
-    connect(m_nameText, &QLineEdit::textChanged, this, &NewRecordPageB::updatePageComplete);
+    (new platform::PageCompleteListener([this] { updatePageComplete(); }, this))
+        ->watch(m_nameText, &QLineEdit::textChanged);
     m_mainCheck
         = addCheck(grid, row++, AppConstants::LABEL_USE_SECOND_LIST, QStringLiteral("mainCheck"));
     m_mainCheck->setChecked(true);
-    connect(m_mainCheck, &QCheckBox::toggled, this, &NewRecordPageB::updateSecondList);
+    auto *secondListUpdate
+        = new platform::OwnerForwardListener([this] { updateSecondList(); }, this);
+    secondListUpdate->watch(m_mainCheck, &QCheckBox::toggled);
 
     addLabel(grid, row, 0, AppConstants::LABEL_FIRST_REFERENCE);
     m_firstViewer = addCombo(grid, row, 1, 1, QStringLiteral("firstCombo"), true);
     m_firstViewer->setInput(inputOf(registry().getFlaggedLookupCList()));
-    connect(m_firstViewer, &platform::StructuredViewer::selectionChanged, this,
-        &NewRecordPageB::updateSecondList);
+    secondListUpdate->watch(m_firstViewer, &platform::StructuredViewer::selectionChanged);
     connect(
         addListButton(grid, row++, 2, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton")),
         &QPushButton::clicked, this, [this] { editList(std::type_index(typeid(FlaggedLookupC))); });
@@ -140,7 +143,9 @@ void NewRecordPageB::updatePageComplete()
 {
     if (!m_nameText)
         return;
-    setPageComplete(!getNameText().isEmpty() && hasSelection(m_firstViewer));
+    setPageComplete(platform::PageCompleteListener::holds(
+        platform::PageCompleteListener::Condition::TrimmedTextAndChoice, m_nameText->text(),
+        choiceIndex(m_firstViewer)));
 }
 
 void NewRecordPageB::refresh(platform::ComboViewer *viewer, const platform::ObjectPtr &input)

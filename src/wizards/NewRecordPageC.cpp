@@ -1,6 +1,7 @@
 #include "wizards/NewRecordPageC.h"
 
 #include "model/AppConstants.h"
+#include "platform/ui/wizards/PageCompleteListener.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,7 +23,8 @@ void NewRecordPageC::createControl(QWidget *parent)
 
     addLabel(grid, 0, 0, AppConstants::KIND_RECORD_C);
     m_nameText = addText(grid, 0, 1, 1, NAME_LIMIT, QStringLiteral("nameText"));
-    connect(m_nameText, &QLineEdit::textChanged, this, &NewRecordPageC::updatePageComplete);
+    (new platform::PageCompleteListener([this] { updatePageComplete(); }, this))
+        ->watch(m_nameText, &QLineEdit::textChanged);
 
     auto *group = new QGroupBox(AppConstants::translated(AppConstants::LABEL_COLUMNS), container);
     auto *columns = new QGridLayout(group);
@@ -52,7 +54,8 @@ void NewRecordPageC::createControl(QWidget *parent)
 
 void NewRecordPageC::updatePageComplete()
 {
-    setPageComplete(!getNameText().isEmpty());
+    setPageComplete(platform::PageCompleteListener::holds(
+        platform::PageCompleteListener::Condition::TrimmedTextPresent, m_nameText->text()));
 }
 
 } // namespace quillmere

@@ -4,6 +4,7 @@
 #include "model/AppConstants.h"
 #include "model/TextDetailsRecord.h"
 #include "platform/ui/viewers/ComboViewer.h"
+#include "platform/ui/wizards/PageCompleteListener.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,7 +27,8 @@ void NewRecordPageD::createControl(QWidget *parent)
 
     addLabel(grid, 0, 0, AppConstants::LABEL_NAME);
     m_nameText = addText(grid, 0, 1, 2, NAME_LIMIT, QStringLiteral("nameText"));
-    connect(m_nameText, &QLineEdit::textChanged, this, &NewRecordPageD::updatePageComplete);
+    (new platform::PageCompleteListener([this] { updatePageComplete(); }, this))
+        ->watch(m_nameText, &QLineEdit::textChanged);
 
     m_mainCheck
         = new QCheckBox(AppConstants::translated(AppConstants::LABEL_USE_SECOND_LIST), container);
@@ -80,7 +82,8 @@ void NewRecordPageD::updatePageComplete()
 {
     if (!m_nameText)
         return;
-    setPageComplete(!getNameText().isEmpty());
+    setPageComplete(platform::PageCompleteListener::holds(
+        platform::PageCompleteListener::Condition::TrimmedTextPresent, m_nameText->text()));
 }
 
 void NewRecordPageD::columnSetsChanged()

@@ -11,6 +11,7 @@
 #include "platform/ui/viewers/ListInput.h"
 #include "platform/ui/viewers/TableViewer.h"
 #include "platform/ui/viewers/TableViewerColumn.h"
+#include "platform/ui/wizards/PageCompleteListener.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -70,7 +71,8 @@ void NewRecordPageE::createControl(QWidget *parent)
 
     addLabel(grid, 0, 0, AppConstants::LABEL_NAME);
     m_nameText = addText(grid, 0, 1, 2, NAME_LIMIT, QStringLiteral("nameText"));
-    connect(m_nameText, &QLineEdit::textChanged, this, &NewRecordPageE::updatePageComplete);
+    (new platform::PageCompleteListener([this] { updatePageComplete(); }, this))
+        ->watch(m_nameText, &QLineEdit::textChanged);
 
     addLabel(grid, 1, 0, AppConstants::LABEL_ENTRIES)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_viewer = new platform::TableViewer(container);
@@ -194,7 +196,8 @@ void NewRecordPageE::updatePageComplete()
 {
     if (!m_nameText)
         return;
-    setPageComplete(!getNameText().isEmpty());
+    setPageComplete(platform::PageCompleteListener::holds(
+        platform::PageCompleteListener::Condition::TrimmedTextPresent, m_nameText->text()));
 }
 
 void NewRecordPageE::profilesChanged()

@@ -5,6 +5,7 @@
 #include "platform/base/ImageError.h"
 #include "platform/base/ImageScaler.h"
 #include "platform/ui/dialogs/DialogService.h"
+#include "platform/ui/wizards/PageCompleteListener.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -37,7 +38,8 @@ void NewRecordPageF::createControl(QWidget *parent)
 
     addLabel(grid, 0, 0, AppConstants::LABEL_NAME);
     m_nameText = addText(grid, 0, 1, 2, NAME_LIMIT, QStringLiteral("nameText"));
-    connect(m_nameText, &QLineEdit::textChanged, this, &NewRecordPageF::updatePageComplete);
+    (new platform::PageCompleteListener([this] { updatePageComplete(); }, this))
+        ->watch(m_nameText, &QLineEdit::textChanged);
     addLabel(grid, 1, 0, AppConstants::LABEL_NOTE);
     m_noteText = addText(grid, 1, 1, 2, NOTE_LIMIT, QStringLiteral("noteText"));
 
@@ -104,7 +106,8 @@ void NewRecordPageF::updatePageComplete()
 {
     if (!m_nameText)
         return;
-    setPageComplete(!getNameText().isEmpty());
+    setPageComplete(platform::PageCompleteListener::holds(
+        platform::PageCompleteListener::Condition::TrimmedTextPresent, m_nameText->text()));
 }
 
 } // namespace quillmere

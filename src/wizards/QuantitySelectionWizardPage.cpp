@@ -5,11 +5,11 @@
 #include "model/EntryRecord.h"
 #include "platform/base/JavaText.h"
 #include "platform/ui/dialogs/DateTimeField.h"
+#include "platform/ui/wizards/PageCompleteListener.h"
 #include "wizards/ChildRecordWizard.h"
 #include "wizards/DateTimeHelper.h"
 #include "wizards/DecimalVerifyListener.h"
 #include "wizards/SeedingDateListener.h"
-#include "wizards/WizardPageCompletionListener.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -69,8 +69,9 @@ void QuantitySelectionWizardPage::createControl(QWidget *parent)
     new SeedingDateListener(m_dateField, m_initialDate);
     grid->setRowStretch(3, 1);
 
-    auto *completion = new WizardPageCompletionListener(this);
-    completion->attach(m_quantityField, m_choiceCombo);
+    (new platform::PageCompleteListener([this] { updatePageComplete(); }, this))
+        ->watch(m_quantityField, &QLineEdit::textChanged)
+        ->watch(m_choiceCombo, &QComboBox::currentIndexChanged);
     updatePageComplete();
 }
 

@@ -144,7 +144,12 @@ void RecordWizardPage::selectFirst(platform::ComboViewer &viewer)
 
 bool RecordWizardPage::hasSelection(const platform::ComboViewer *viewer)
 {
-    return viewer && viewer->getCombo()->currentIndex() >= 0;
+    return choiceIndex(viewer) >= 0;
+}
+
+int RecordWizardPage::choiceIndex(const platform::ComboViewer *viewer)
+{
+    return viewer ? viewer->getCombo()->currentIndex() : -1;
 }
 
 QString RecordWizardPage::trimmed(const QLineEdit *field)

@@ -77,6 +77,10 @@ public:
         return listInput(std::move(elements));
     }
 
+    // Selects the element (first element when null) and scrolls to it.
+    static void selectOrFirst(platform::ComboViewer &viewer, const platform::ObjectPtr &element);
+    static void selectFirst(platform::ComboViewer &viewer);
+
     // A viewer input over the given elements.
     static platform::ObjectPtr listInputOf(platform::ElementList elements)
     {
@@ -109,10 +113,9 @@ protected:
     // the stored change through the registry's events.
     void editList(std::type_index listClass) const;
 
-    // Selects the element (first element when null) and scrolls to it.
-    static void selectOrFirst(platform::ComboViewer &viewer, const platform::ObjectPtr &element);
-    static void selectFirst(platform::ComboViewer &viewer);
     static bool hasSelection(const platform::ComboViewer *viewer);
+    // The row chosen in the viewer's combo, -1 for none (or no viewer).
+    static int choiceIndex(const platform::ComboViewer *viewer);
 
     // The trimmed text, and the same or nothing when blank.
     static QString trimmed(const QLineEdit *field);

@@ -2,6 +2,7 @@
 
 #include "model/AppConstants.h"
 #include "platform/base/JavaText.h"
+#include "platform/ui/wizards/OwnerForwardListener.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -27,8 +28,9 @@ void UniqueNameWizardPage::createControl(QWidget *parent)
     addLabel(grid, 1, 0, AppConstants::LABEL_SECOND_TEXT);
     m_secondText = addText(grid, 1, 1, 1, SECOND_LIMIT, QStringLiteral("secondText"));
     grid->setRowStretch(2, 1);
-    connect(m_nameText, &QLineEdit::textChanged, this, &UniqueNameWizardPage::validate);
-    connect(m_secondText, &QLineEdit::textChanged, this, &UniqueNameWizardPage::validate);
+    (new platform::OwnerForwardListener([this] { validate(); }, this))
+        ->watch(m_nameText, &QLineEdit::textChanged)
+        ->watch(m_secondText, &QLineEdit::textChanged);
     validate();
 }
 

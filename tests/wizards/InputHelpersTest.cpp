@@ -46,6 +46,25 @@ TEST(VerifyListenersTest, acceptOnlyTheirCharacters)
     }
 }
 
+TEST(VerifyListenersTest, theAlsoLettersOptionLetsLettersAndDigitsPassAndNothingElse)
+{
+    using S = QValidator::State;
+    const std::pair<const char *, S> cases[] = {
+        { "a1", S::Acceptable },
+        { "12a", S::Acceptable },
+        { "\u00e9t\u00e92", S::Acceptable },
+        { "a 1", S::Invalid },
+        { "a-1", S::Invalid },
+        { "a.", S::Invalid },
+    };
+    const DigitVerifyListener lettersToo(true, nullptr);
+    for (const auto &[text, state] : cases) {
+        QString input = QString::fromUtf8(text);
+        int position = 0;
+        EXPECT_EQ(lettersToo.validate(input, position), state) << text;
+    }
+}
+
 TEST(VerifyListenersTest, aFieldRefusesAPasteWholeAndAlwaysAllowsDeleting)
 {
     QLineEdit field;

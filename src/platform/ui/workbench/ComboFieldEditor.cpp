@@ -1,5 +1,7 @@
 #include "platform/ui/workbench/ComboFieldEditor.h"
 
+#include "platform/ui/workbench/ChoiceFieldSelectionListener.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,7 +24,8 @@ void ComboFieldEditor::fillIntoGrid(QWidget *parent, QGridLayout *grid, int row,
     grid->addWidget(label, row, 0);
     grid->addWidget(m_combo, row, 1, 1, std::max(1, columns - 1));
     fill();
-    connect(m_combo, &QComboBox::currentIndexChanged, this, [this] { fireValueChanged(); });
+    connect(m_combo, &QComboBox::currentIndexChanged, new ChoiceFieldSelectionListener(this),
+        &ChoiceFieldSelectionListener::widgetSelected);
 }
 
 void ComboFieldEditor::fill()
@@ -39,7 +42,8 @@ QVariant ComboFieldEditor::value() const
 {
     if (!m_combo || m_combo->currentIndex() < 0)
         return QString();
-    return m_combo->currentData().toString();
+    return ChoiceFieldSelectionListener::valueOf(
+        m_entries, m_combo->currentIndex(), m_combo->currentText());
 }
 
 void ComboFieldEditor::setEntries(Entries entryNamesAndValues)

@@ -36,6 +36,8 @@ protected:
     void showValue(const QVariant &value) override;
 
 private:
+    friend class ChoiceFieldSelectionListener;
+
     void fill();
 
     Entries m_entries;
