@@ -2,17 +2,17 @@
 
 #include "core/AppActivator.h"
 #include "core/RecordRegistry.h"
-#include "editors/FixedValueListEditListener.h"
 #include "model/AppConstants.h"
 #include "model/CompositeRecord.h"
 #include "model/LookupGroup.h"
 #include "model/LookupGroupMember.h"
-#include "platform/base/PreferenceStore.h"
 #include "platform/ui/dialogs/DateTimeField.h"
 #include "platform/ui/viewers/ComboViewer.h"
+#include "platform/ui/wizards/PageCompleteListener.h"
 #include "platform/ui/wizards/WizardDialog.h"
 #include "platform/ui/workbench/Workbench.h"
 #include "wizards/DateTimeHelper.h"
+#include "wizards/GroupMemberLists.h"
 #include "wizards/NewRecordWizardA.h"
 
 #include <QApplication>
@@ -53,6 +53,7 @@ void NewEntryWizardPage::createControl(QWidget *parent)
     grid->setVerticalSpacing(10);
     grid->setColumnStretch(3, 1);
     setControl(container);
+    auto *completion = new platform::PageCompleteListener([this] { updatePageComplete(); }, this);
 
     const AppActivator *activator = AppActivator::getDefault();
     const QString datePattern = activator->getDatePattern().value_or(
@@ -63,8 +64,7 @@ void NewEntryWizardPage::createControl(QWidget *parent)
     m_firstDate = addDateField(grid, 0, 1, 1, Kind::Date, 120, QStringLiteral("firstDate"));
     m_firstDate->setPattern(datePattern);
     m_firstDate->setSelection(QDate::currentDate().startOfDay());
-    connect(m_firstDate, &platform::DateTimeField::selectionChanged, this,
-        &NewEntryWizardPage::updatePageComplete);
+    completion->watch(m_firstDate, &platform::DateTimeField::selectionChanged);
     addLabel(grid, 0, 2, AppConstants::LABEL_TIME)->setIndent(10);
     m_firstTime = addDateField(grid, 0, 3, 2, Kind::Time, 80, QStringLiteral("firstTime"));
 
@@ -76,23 +76,17 @@ void NewEntryWizardPage::createControl(QWidget *parent)
 
     addLabel(grid, 2, 0, AppConstants::LABEL_GROUP);
     m_firstViewer = addCombo(grid, 2, 1, 3, QStringLiteral("firstCombo"), true);
-    m_firstViewer->setInput(inputOf(registry().getLookupGroupList()));
-    connect(addListButton(grid, 2, 4, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton")),
-        &QPushButton::clicked, this, [this] { editList(std::type_index(typeid(LookupGroup))); });
+    QPushButton *firstButton
+        = addListButton(grid, 2, 4, AppConstants::BUTTON_LIST, QStringLiteral("firstListButton"));
 
     addLabel(grid, 3, 0, AppConstants::LABEL_GROUP_MEMBER);
     m_secondViewer = addCombo(grid, 3, 1, 3, QStringLiteral("secondCombo"), true);
-    connect(
-        addListButton(grid, 3, 4, AppConstants::BUTTON_LIST, QStringLiteral("secondListButton")),
-        &QPushButton::clicked, this, [this] {
-            FixedValueListEditListener(
-                shell(), [this] { return selected<LookupGroup>(m_firstViewer); })();
-        });
+    QPushButton *secondButton
+        = addListButton(grid, 3, 4, AppConstants::BUTTON_LIST, QStringLiteral("secondListButton"));
 
     addLabel(grid, 4, 0, AppConstants::KIND_RECORD_A);
     m_recordAViewer = addCombo(grid, 4, 1, 3, QStringLiteral("recordACombo"), false);
-    connect(m_recordAViewer, &platform::StructuredViewer::selectionChanged, this,
-        &NewEntryWizardPage::updatePageComplete);
+    completion->watch(m_recordAViewer, &platform::StructuredViewer::selectionChanged);
     QPushButton *newButton = addListButton(
         grid, 4, 4, AppConstants::BUTTON_NEW_RECORD, QStringLiteral("newRecordAButton"));
     connect(newButton, &QPushButton::clicked, this, &NewEntryWizardPage::newRecordA);
@@ -100,20 +94,11 @@ void NewEntryWizardPage::createControl(QWidget *parent)
 
     connect(m_secondViewer, &platform::StructuredViewer::selectionChanged, this,
         &NewEntryWizardPage::secondChosen);
-    connect(m_firstViewer, &platform::StructuredViewer::selectionChanged, this,
-        &NewEntryWizardPage::firstChosen);
-
-    // The group and member chosen last; an id that no longer exists (or none)
-    // chooses the first group.
-    platform::PreferenceStore &preferences = AppActivator::getDefault()->getPreferenceStore();
-    const int groupId = preferences.getInt(QString::fromLatin1(AppConstants::PREF_LAST_GROUP_ID));
-    selectOrFirst(*m_firstViewer, withId<LookupGroup>(*m_firstViewer, groupId));
-    const int memberId
-        = preferences.getInt(QString::fromLatin1(AppConstants::PREF_LAST_GROUP_MEMBER_ID));
-    if (memberId != 0) {
-        if (const auto member = withId<LookupGroupMember>(*m_secondViewer, memberId))
-            m_secondViewer->setSelection(platform::ElementList { member }, true);
-    }
+    m_lists = new GroupMemberLists(
+        m_firstViewer, m_secondViewer, firstButton, secondButton, [this] { return shell(); }, this);
+    completion->watch(m_lists, &GroupMemberLists::groupChosen);
+    // The group and member chosen last.
+    m_lists->start(std::nullopt, std::nullopt);
     updatePageComplete();
 }
 
@@ -150,15 +135,6 @@ std::optional<QDateTime> NewEntryWizardPage::dayOf(const platform::DateTimeField
     return DateTimeHelper::startOfDay(*value);
 }
 
-void NewEntryWizardPage::firstChosen()
-{
-    const std::optional<int32_t> groupId = idOf(selected<LookupGroup>(m_firstViewer));
-    const auto index = registry().getLookupGroupMemberGroupIndex();
-    m_secondViewer->setInput(inputOf(groupId && index ? index->get(*groupId) : nullptr));
-    selectFirst(*m_secondViewer);
-    updatePageComplete();
-}
-
 void NewEntryWizardPage::secondChosen()
 {
     const std::optional<int32_t> memberId = idOf(selected<LookupGroupMember>(m_secondViewer));
@@ -177,17 +153,10 @@ void NewEntryWizardPage::updatePageComplete()
 
 void NewEntryWizardPage::groupsChanged()
 {
-    if (!m_firstViewer)
+    if (!m_lists)
         return;
-    const platform::ElementList groups = m_firstViewer->getSelectedElements();
-    const platform::ElementList members = m_secondViewer->getSelectedElements();
     const platform::ElementList records = m_recordAViewer->getSelectedElements();
-    m_firstViewer->setInput(inputOf(registry().getLookupGroupList()));
-    if (!groups.empty())
-        m_firstViewer->setSelection(groups, false);
-    firstChosen();
-    if (!members.empty())
-        m_secondViewer->setSelection(members, false);
+    m_lists->refreshGroups();
     if (!records.empty())
         m_recordAViewer->setSelection(records, false);
     updatePageComplete();
@@ -195,13 +164,10 @@ void NewEntryWizardPage::groupsChanged()
 
 void NewEntryWizardPage::membersChanged()
 {
-    if (!m_secondViewer)
+    if (!m_lists)
         return;
-    const platform::ElementList members = m_secondViewer->getSelectedElements();
     const platform::ElementList records = m_recordAViewer->getSelectedElements();
-    firstChosen();
-    if (!members.empty())
-        m_secondViewer->setSelection(members, false);
+    m_lists->refreshMembers();
     if (!records.empty())
         m_recordAViewer->setSelection(records, false);
     updatePageComplete();
@@ -222,8 +188,8 @@ void NewEntryWizardPage::recordsChanged()
 
 void NewEntryWizardPage::newRecordA()
 {
-    NewRecordWizardA wizard(idOf(selected<LookupGroup>(m_firstViewer)).value_or(0),
-        idOf(selected<LookupGroupMember>(m_secondViewer)).value_or(0));
+    NewRecordWizardA wizard(idOf(m_lists ? m_lists->getGroup() : nullptr).value_or(0),
+        idOf(m_lists ? m_lists->getMember() : nullptr).value_or(0));
     if (platform::Workbench *workbench = platform::Workbench::getInstance())
         wizard.init(workbench, nullptr);
     platform::WizardDialog dialog(getControl() ? getControl()->window() : nullptr, &wizard);

@@ -17,6 +17,7 @@ class DateTimeField;
 } // namespace platform
 
 class CompositeRecord;
+class GroupMemberLists;
 class LookupGroup;
 class LookupGroupMember;
 
@@ -50,7 +51,6 @@ public:
     platform::ComboViewer *getRecordAViewer() const { return m_recordAViewer; }
 
 private:
-    void firstChosen();
     void secondChosen();
     void updatePageComplete();
     void groupsChanged();
@@ -66,6 +66,7 @@ private:
     platform::ComboViewer *m_firstViewer = nullptr;
     platform::ComboViewer *m_secondViewer = nullptr;
     platform::ComboViewer *m_recordAViewer = nullptr;
+    GroupMemberLists *m_lists = nullptr;
 };
 
 } // namespace quillmere

@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace quillmere {
 
+class GroupMemberLists;
 class LookupGroup;
 class LookupGroupMember;
 
@@ -38,10 +39,7 @@ public:
     std::shared_ptr<LookupGroupMember> getSecondRecord() const;
 
 private:
-    void firstChosen();
     void updatePageComplete();
-    void groupsChanged();
-    void membersChanged();
 
     std::optional<int32_t> m_presetFirstId;
     std::optional<int32_t> m_presetSecondId;
@@ -49,6 +47,7 @@ private:
     QLineEdit *m_noteText = nullptr;
     platform::ComboViewer *m_secondViewer = nullptr;
     platform::ComboViewer *m_firstViewer = nullptr;
+    GroupMemberLists *m_lists = nullptr;
 };
 
 } // namespace quillmere
