@@ -35,6 +35,7 @@
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/forms/ColumnLayout.h"
+#include "platform/ui/forms/FocusTrackingListener.h"
 #include "platform/ui/forms/FormControlHelper.h"
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
@@ -247,28 +248,6 @@ private:
     RecordQueryHelper *m_holder;
 };
 
-// Remembers which control of the items section had the focus last, so that
-// the page gives it back when it is shown again.
-class ItemsFocusListener final : public QObject
-{
-public:
-    ItemsFocusListener(QObject *parent, QPointer<QWidget> *lastFocusControl)
-        : QObject(parent)
-        , m_lastFocusControl(lastFocusControl)
-    { }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            *m_lastFocusControl = qobject_cast<QWidget *>(watched);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPointer<QWidget> *m_lastFocusControl;
-};
-
 } // namespace
 
 EntryOverviewPage::EntryOverviewPage(platform::FormEditor *editor, RecordQueryHelper *holder,
@@ -385,10 +364,12 @@ void EntryOverviewPage::createFormContent(platform::ManagedForm *managedForm)
     createDetailsSection(managedForm);
     createSubItemsSection(managedForm);
 
-    auto *focus = new ItemsFocusListener(this, &m_lastFocusControl);
-    m_itemsViewer->getTable()->installEventFilter(focus);
-    m_itemButtons[NEW_ITEM]->installEventFilter(focus);
-    m_itemButtons[REMOVE_ITEM]->installEventFilter(focus);
+    // The items section's control that had the focus last gets it back.
+    if (!m_focusTracker)
+        m_focusTracker = new platform::FocusTrackingListener(this);
+    m_focusTracker->watch(m_itemsViewer->getTable())
+        ->watch(m_itemButtons[NEW_ITEM])
+        ->watch(m_itemButtons[REMOVE_ITEM]);
     refreshFromItem();
 }
 
@@ -755,8 +736,8 @@ void EntryOverviewPage::postItemEvent(bool replaced) const
 void EntryOverviewPage::setFocus()
 {
     AppFormPageBase::setFocus();
-    if (m_lastFocusControl) {
-        m_lastFocusControl->setFocus();
+    if (QWidget *control = m_focusTracker ? m_focusTracker->lastFocused() : nullptr) {
+        control->setFocus();
         return;
     }
     if (!m_itemsViewer)

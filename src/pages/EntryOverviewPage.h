@@ -3,6 +3,7 @@
 #include "editors/AppFormPageBase.h"
 #include "platform/base/EventAdmin.h"
 #include "platform/ui/dialogs/DateTimeField.h"
+#include "platform/ui/forms/FocusTrackingListener.h"
 #include "platform/ui/forms/Section.h"
 #include "platform/ui/viewers/ComboViewer.h"
 #include "platform/ui/viewers/ElementList.h"
@@ -119,7 +120,7 @@ private:
     QPointer<platform::Section> m_itemsSection;
     QPointer<platform::Section> m_detailsSection;
     QPointer<platform::Section> m_subItemsSection;
-    QPointer<QWidget> m_lastFocusControl;
+    platform::FocusTrackingListener *m_focusTracker = nullptr;
     QPointer<TextStateKeyListener> m_keyListener;
     QPointer<TextStateMouseListener> m_mouseListener;
     QPointer<TextStateFocusListener> m_focusListener;
