@@ -64,20 +64,7 @@ RecordQueryHelper::RecordPtr RecordQueryHelper::read(ResultRowReader &connection
 
 void RecordQueryHelper::prepare(EntryRecord &record) const
 {
-    const auto &items = record.getMeasureItems();
-    const auto &links = record.getLinkRecords();
-    if (!items || !links)
-        return;
-    for (const auto &item : *items) {
-        if (!item || !item->getFirstLink())
-            continue;
-        const std::optional<int32_t> id = item->getFirstLink()->getId();
-        // The last link record with the id wins, as in the stored order.
-        for (const auto &link : *links) {
-            if (link && id && link->getId() == id)
-                item->setFirstLink(link);
-        }
-    }
+    ChildCollectionSync::pointMeasuresAtOwnLinkRecords(record);
 }
 
 void RecordQueryHelper::clearTransient(EntryRecord &record) const

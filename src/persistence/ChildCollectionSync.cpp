@@ -2,6 +2,8 @@
 
 #include "core/RecordRegistry.h"
 #include "model/CompositeRecord.h"
+#include "model/EntryMeasureItem.h"
+#include "model/PositionedLinkRecord.h"
 #include "persistence/ChangeDaoConstants.h"
 
 #include <array>
@@ -14,6 +16,9 @@ namespace {
 // link records, measures, labelled dates, values, dated links, coded spans,
 // pictures, lookup links.
 constexpr std::array<size_t, 9> LOAD_ORDER { 2, 3, 4, 1, 7, 6, 5, 0, 8 };
+// The measures' place in children(): once they are read, their links can go to
+// the link records read before them.
+constexpr size_t MEASURES = 4;
 
 template<typename Child, typename Dao>
 ChildSlot<EntryRecord> slotOf(const Dao &dao, RecordList<Child> (*get)(const EntryRecord &),
@@ -40,8 +45,11 @@ ChildCollectionSync::RecordPtr ChildCollectionSync::load(
     for (const ReferenceSlot<EntryRecord> &reference : references())
         reference.resolve(*record, lookups);
     const std::vector<ChildSlot<EntryRecord>> &lists = children();
-    for (size_t index : LOAD_ORDER)
+    for (size_t index : LOAD_ORDER) {
         lists.at(index).load(context, *record, record->getId(), &lookups);
+        if (index == MEASURES)
+            pointMeasuresAtOwnLinkRecords(*record);
+    }
     return record;
 }
 
@@ -61,9 +69,36 @@ RecordList<EntryRecord> ChildCollectionSync::listAll(
             reference.resolve(*record, lookups);
     }
     const std::vector<ChildSlot<EntryRecord>> &lists = children();
-    for (size_t index : LOAD_ORDER)
+    for (size_t index : LOAD_ORDER) {
         lists.at(index).loadAll(context, tables, *records, &lookups);
+        // The stubs go at once, so that the lists read next reuse their memory.
+        if (index == MEASURES) {
+            for (const RecordPtr &record : *records)
+                pointMeasuresAtOwnLinkRecords(*record);
+        }
+    }
     return records;
+}
+
+void ChildCollectionSync::pointMeasuresAtOwnLinkRecords(EntryRecord &record)
+{
+    const auto &items = record.getMeasureItems();
+    const auto &links = record.getLinkRecords();
+    if (!items || !links)
+        return;
+    for (const auto &item : *items) {
+        if (!item || !item->getFirstLink())
+            continue;
+        const std::optional<int32_t> id = item->getFirstLink()->getId();
+        if (!id)
+            continue;
+        for (auto link = links->rbegin(); link != links->rend(); ++link) {
+            if (*link && (*link)->getId() == id) {
+                item->setFirstLink(*link);
+                break;
+            }
+        }
+    }
 }
 
 BoundValues ChildCollectionSync::insertValues(const EntryRecord &record, ParentId)

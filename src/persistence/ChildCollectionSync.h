@@ -42,6 +42,13 @@ public:
     RecordList<EntryRecord> listAll(
         ResultRowReader &context, const RecordRegistry &lookups, StoredPartTables &tables) const;
 
+    // Points each measure item of the entry at the entry's own link record of the
+    // id it names (the last one, as in the stored order), in place of the stub
+    // that was read, so that the item shows that record's fields and an edit of
+    // the link record reaches its items. An item whose id names none keeps its
+    // link. Every load and listing does this; copies need it again.
+    static void pointMeasuresAtOwnLinkRecords(EntryRecord &record);
+
     static BoundValues insertValues(const EntryRecord &record, ParentId);
     static BoundValues updateValues(const EntryRecord &record, ParentId);
     static std::shared_ptr<EntryRecord> fromRow(const StoredRow &row);

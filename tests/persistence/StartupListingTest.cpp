@@ -159,6 +159,7 @@ std::shared_ptr<EntryRecord> entry(int n, const std::shared_ptr<CompositeRecord>
     measure->setText(QStringLiteral("measure"));
     measure->setFirstMeasure(2.5);
     measure->setSubItems(listOf({ measurePicture }));
+    measure->setFirstLink(link);
     record->setMeasureItems(listOf({ measure }));
 
     auto span = std::make_shared<EntryCodedSpanItem>();
@@ -274,6 +275,16 @@ TEST_F(StartupListingTest, readsEachTableOnceIntoTheRecordsThatSingleLoadsGive)
         }
         return single;
     });
+
+    // A measure names its entry's own link record, not a stub of it.
+    const auto ownLink = [](const EntryRecord &entry) {
+        return entry.getMeasureItems()->front()->getFirstLink() == entry.getLinkRecords()->front();
+    };
+    for (const auto &listed : *registry.getEntryRecordList()) {
+        EXPECT_TRUE(ownLink(*listed));
+        EXPECT_TRUE(
+            ownLink(*daos.CHILD_COLLECTION_SYNC.load(*db.connection, *listed->getId(), registry)));
+    }
 
     const auto labelled = registry.getEntryRecordMap().at(*first->getId())->getLabelledDateItems();
     ASSERT_EQ(labelled->size(), 2u);
