@@ -178,6 +178,23 @@ void DatedTreeSynchronizer::onChange(
     Steps::setInput(viewer, m_root);
 }
 
+void DatedTreeSynchronizer::onRelatedChange(const QString &action,
+    const std::shared_ptr<CompositeRecord> &record, platform::TreeViewer *viewer)
+{
+    if (!record || !viewer || action != QLatin1String(RecordRegistry::ACTION_CHANGED))
+        return;
+    const auto id = record->getId();
+    if (!id)
+        return;
+    platform::ElementList relabelled;
+    for (const auto &[entryId, node] : m_recordMap) {
+        const auto &entry = node->getRecord();
+        if (entry && relatedId(*entry) == id)
+            relabelled.push_back(node);
+    }
+    viewer->update(relabelled);
+}
+
 void DatedTreeSynchronizer::onPatternChange(
     const std::optional<QString> &pattern, platform::TreeViewer *viewer)
 {

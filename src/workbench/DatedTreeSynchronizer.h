@@ -16,6 +16,7 @@ namespace platform {
 class TreeViewer;
 }
 
+class CompositeRecord;
 class EntryRecord;
 class EntryRecordNode;
 class NumberNode;
@@ -46,6 +47,10 @@ public:
     const QString &getPattern() const { return *m_pattern; }
 
     void onChange(const QString &action, const std::shared_ptr<EntryRecord> &record,
+        platform::TreeViewer *viewer);
+    // Relabels the entries of a changed composite record, whose name their
+    // labels show.
+    void onRelatedChange(const QString &action, const std::shared_ptr<CompositeRecord> &record,
         platform::TreeViewer *viewer);
     // Relabels every entry with the pattern chosen from `pattern`.
     void onPatternChange(const std::optional<QString> &pattern, platform::TreeViewer *viewer);

@@ -3,6 +3,7 @@
 #include "core/AppActivator.h"
 #include "core/RecordRegistry.h"
 #include "model/AppConstants.h"
+#include "model/CompositeRecord.h"
 #include "model/EntryRecord.h"
 #include "model/EntryRecordNode.h"
 #include "model/NumberNode.h"
@@ -50,12 +51,17 @@ std::shared_ptr<platform::ViewerComparator> ModelListViewB::createSorter() const
 
 QStringList ModelListViewB::changeTopics() const
 {
-    return { QLatin1String(RecordRegistry::TOPIC_ENTRY_RECORD) };
+    // The entries' labels show the names of their composite records.
+    return { QLatin1String(RecordRegistry::TOPIC_ENTRY_RECORD),
+        QLatin1String(RecordRegistry::TOPIC_COMPOSITE_RECORD) };
 }
 
 void ModelListViewB::applyChange(const QString &action, const platform::ObjectPtr &record)
 {
-    m_synchronizer->onChange(action, std::dynamic_pointer_cast<EntryRecord>(record), getViewer());
+    if (auto entry = std::dynamic_pointer_cast<EntryRecord>(record))
+        m_synchronizer->onChange(action, entry, getViewer());
+    else if (auto composite = std::dynamic_pointer_cast<CompositeRecord>(record))
+        m_synchronizer->onRelatedChange(action, composite, getViewer());
 }
 
 void ModelListViewB::subscribeMore(

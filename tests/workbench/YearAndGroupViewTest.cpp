@@ -9,6 +9,8 @@
 #include "workbench/GroupedRecordViewB.h"
 #include "workbench/ModelListViewB.h"
 
+#include <QSignalSpy>
+
 namespace quillmere::test {
 namespace {
 
@@ -102,6 +104,22 @@ TEST_F(YearAndGroupViewTest, aNewDatePatternRelabelsTheEntriesWithoutAReload)
     sendPattern(QStringLiteral("MM/dd/yy"));
     EXPECT_EQ(shown(view).at(1), QStringLiteral("2023/09.01.2023 - Elm"))
         << "any other pattern gives the default one";
+}
+
+TEST_F(YearAndGroupViewTest, aRenamedCompositeRecordRelabelsItsEntriesAtOnce)
+{
+    auto *view = show<ModelListViewB>(AppConstants::VIEW_YEAR_TREE);
+    shown(view);
+    // The tree repaints the rows whose data changed, and only those.
+    QSignalSpy changed(view->getViewer()->getTree()->model(), &QAbstractItemModel::dataChanged);
+    auto renamed = oak->copy();
+    renamed->setName(QStringLiteral("Oak Grove"));
+    registry().updateCompositeRecord(renamed);
+    QStringList repainted;
+    for (const QList<QVariant> &signal : changed)
+        repainted << signal.at(0).toModelIndex().data().toString();
+    repainted.sort();
+    EXPECT_EQ(repainted, QStringList({ "01.03.2024 - Oak Grove", "02.05.2023 - Oak Grove" }));
 }
 
 TEST_F(YearAndGroupViewTest, anEntryWithoutADateShowsAmongTheUnplacedRecords)
