@@ -117,6 +117,17 @@ std::optional<Deletion> deletionFor(const platform::Object &element, const Recor
 
 } // namespace
 
+bool DeleteRecordHandler::isEnabled(const platform::EvaluationContext &context) const
+{
+    const auto selection
+        = std::dynamic_pointer_cast<const platform::StructuredSelection>(context.selection);
+    if (!selection || selection->isEmpty() || !selection->getFirstElement())
+        return false;
+    const AppActivator *activator = AppActivator::getDefault();
+    return activator && activator->getRecordRegistry()
+        && deletionFor(*selection->getFirstElement(), *activator->getRecordRegistry());
+}
+
 void DeleteRecordHandler::execute(const platform::ExecutionEvent &event)
 {
     const auto selection = platform::HandlerUtil::getCurrentStructuredSelection(event);

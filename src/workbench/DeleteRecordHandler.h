@@ -6,7 +6,8 @@ namespace quillmere {
 
 // Deletes the record of the first selected tree node with everything it owns,
 // after the user confirmed it. It serves the seven record nodes and the
-// FlaggedLookupC node; any other element is left alone.
+// FlaggedLookupC node; any other element is left alone, and the command is
+// disabled while one is first in the selection.
 //
 // The delete runs in one unit of work on the record that the registry holds
 // under the node's id (a node may still wrap an older copy that lacks children
@@ -16,6 +17,7 @@ class DeleteRecordHandler : public platform::AbstractHandler
 {
 public:
     void execute(const platform::ExecutionEvent &event) override;
+    bool isEnabled(const platform::EvaluationContext &context) const override;
 };
 
 } // namespace quillmere

@@ -24,6 +24,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillmere {
 
 namespace {
@@ -73,6 +76,19 @@ void EditSelectionHandler::execute(const platform::ExecutionEvent &event)
 {
     if (const auto selection = platform::HandlerUtil::getCurrentStructuredSelection(event))
         openSelection(*selection, event);
+}
+
+bool EditSelectionHandler::isEnabled(const platform::EvaluationContext &context) const
+{
+    const auto selection
+        = std::dynamic_pointer_cast<const platform::StructuredSelection>(context.selection);
+    return selection && !selection->isEmpty() && hasEditor(selection->getFirstElement());
+}
+
+bool EditSelectionHandler::hasEditor(const platform::ObjectPtr &element)
+{
+    return std::any_of(std::begin(EDITOR_KINDS), std::end(EDITOR_KINDS),
+        [&element](const EditorKind &kind) { return kind.input(element) != nullptr; });
 }
 
 void EditSelectionHandler::openSelection(

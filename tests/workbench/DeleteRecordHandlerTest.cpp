@@ -208,6 +208,7 @@ TEST_P(DeleteRecordHandlerTest, DecliningChangesNothing)
     const auto node = GetParam().make(connection(), registry());
     const auto before = rowCounts();
     dialogs->answer(false);
+    EXPECT_TRUE(DeleteRecordHandler().isEnabled(eventSelecting(node).getApplicationContext()));
 
     DeleteRecordHandler().execute(eventSelecting(node));
 
@@ -316,11 +317,13 @@ TEST_F(DeleteRecordHandlerCases, AReferencedRecordStaysAndTheUserIsToldWhy)
     EXPECT_FALSE(registry().getFlaggedLookupCMap().contains(*choice->getId()));
 }
 
-TEST_F(DeleteRecordHandlerCases, NoSelectionOrAnotherNodeKindAsksNothing)
+TEST_F(DeleteRecordHandlerCases, NoSelectionOrAnotherNodeKindAsksNothingAndDisables)
 {
     const auto group
         = std::make_shared<LookupGroupNode>(nullptr, registry().getLookupGroupList()->front());
     const auto before = rowCounts();
+    EXPECT_FALSE(DeleteRecordHandler().isEnabled(eventSelecting(nullptr).getApplicationContext()));
+    EXPECT_FALSE(DeleteRecordHandler().isEnabled(eventSelecting(group).getApplicationContext()));
 
     DeleteRecordHandler().execute(eventSelecting(nullptr));
     DeleteRecordHandler().execute(eventSelecting(group));

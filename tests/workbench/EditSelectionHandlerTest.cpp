@@ -157,6 +157,13 @@ protected:
             platform::ExecutionEvent(id(AppConstants::COMMAND_EDIT_SELECTION), {}, context));
     }
 
+    bool enabledFor(std::vector<platform::ObjectPtr> elements) const
+    {
+        platform::EvaluationContext context = window()->evaluationContext();
+        context.selection = std::make_shared<platform::StructuredSelection>(std::move(elements));
+        return handler.isEnabled(context);
+    }
+
     std::vector<Kind> kinds()
     {
         return {
@@ -231,6 +238,7 @@ TEST_F(EditSelectionHandlerTest, eachRecordNodeOpensItsEditorOnceNamedAfterTheNo
     for (const Kind &kind : kinds()) {
         SCOPED_TRACE(kind.name);
         const platform::ObjectPtr node = kind.node();
+        EXPECT_TRUE(enabledFor({ node }));
         run({ node });
         StandInEditor *editor = activeEditor();
         ASSERT_NE(editor, nullptr);
@@ -259,15 +267,23 @@ TEST_F(EditSelectionHandlerTest, ofTwoSelectedNodesOnlyTheFirstOpens)
     EXPECT_EQ(activeEditor()->editorId, id(AppConstants::EDITOR_TEXT_DETAILS_RECORD));
 }
 
-TEST_F(EditSelectionHandlerTest, aGroupNodeAPlainObjectOrNothingSelectedOpensNothing)
+TEST_F(EditSelectionHandlerTest, aGroupNodeAPlainObjectOrNothingSelectedOpensNothingAndDisables)
 {
     auto group = std::make_shared<LookupGroup>();
     group->setId(1);
-    run({ std::make_shared<LookupGroupNode>(nullptr, group) });
-    run({ std::make_shared<platform::Object>() });
-    run({});
+    const std::vector<std::vector<platform::ObjectPtr>> selections = {
+        { std::make_shared<LookupGroupNode>(nullptr, group) },
+        { std::make_shared<platform::Object>() },
+        { std::make_shared<LookupGroupNode>(nullptr, group), kinds()[0].node() },
+        {},
+    };
+    for (const auto &selection : selections) {
+        EXPECT_FALSE(enabledFor(selection));
+        run(selection);
+    }
     platform::EvaluationContext unstructured = window()->evaluationContext();
     unstructured.selection = nullptr;
+    EXPECT_FALSE(handler.isEnabled(unstructured));
     handler.execute(
         platform::ExecutionEvent(id(AppConstants::COMMAND_EDIT_SELECTION), {}, unstructured));
     EXPECT_TRUE(page()->getEditors().empty());
