@@ -1,6 +1,7 @@
 #include "platform/ui/wizards/WizardDialog.h"
 
 #include "platform/base/Logger.h"
+#include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/wizards/Wizard.h"
 #include "platform/ui/wizards/WizardPage.h"
 
@@ -41,7 +42,14 @@ void WizardDialog::configureShell(QDialog *shell)
 
 QSize WizardDialog::getInitialSize() const
 {
-    return { 560, 480 };
+    // The stacked pages ask for the room of the largest one, so no page is
+    // clipped and a short wizard does not float in a large window; the screen
+    // bounds it (the layout's minimum still wins over the screen).
+    QSize size = getShell()->sizeHint().expandedTo(MINIMUM_SIZE);
+    const QRect screen = DialogService::instance().screenBounds();
+    if (screen.isValid())
+        size = size.boundedTo(screen.size());
+    return size;
 }
 
 void WizardDialog::createContents(QWidget *parent)

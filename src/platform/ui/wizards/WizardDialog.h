@@ -12,7 +12,9 @@ namespace quillmere::platform {
 class Wizard;
 
 // Shows a wizard's pages one at a time with Back, Next, Finish and Cancel.
-// Every page's control is created when the dialog opens. Finish runs the
+// Every page's control is created when the dialog opens, and the window takes
+// the size the largest page asks for. Enter presses Next or Finish, whichever
+// is the default; Escape cancels. Finish runs the
 // wizard's performFinish: true closes the dialog with OK; false keeps it open,
 // and so does an exception, whose message the title area then shows. Cancel
 // closes with CANCEL when performCancel agrees. The caller owns the wizard.
@@ -21,6 +23,9 @@ class WizardDialog : public TitleAreaDialog, public IWizardContainer
     Q_OBJECT
 
 public:
+    // The smallest initial size, whatever the pages ask for.
+    static constexpr QSize MINIMUM_SIZE { 480, 260 };
+
     WizardDialog(QWidget *parentShell, Wizard *wizard);
     ~WizardDialog() override;
 

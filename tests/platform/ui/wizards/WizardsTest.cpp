@@ -167,6 +167,91 @@ TEST_F(WizardDialogTest, CancelAndClosingTheWindowEndWithCancel)
     EXPECT_EQ(wizard.finishCalls, 0);
 }
 
+TEST_F(WizardDialogTest, EnterGoesOnAndFinishesAndEscapeCancels)
+{
+    QTest::keyClicks(wizard.first->field, "apple");
+    QTest::keyClick(wizard.first->field, Qt::Key_Return);
+    ASSERT_EQ(dialog.getCurrentPage(), wizard.second);
+    // Nothing to press while the page is incomplete.
+    QTest::keyClick(wizard.second->field, Qt::Key_Return);
+    EXPECT_EQ(wizard.finishCalls, 0);
+    QTest::keyClicks(wizard.second->field, "pear");
+    QTest::keyClick(wizard.second->field, Qt::Key_Return);
+    EXPECT_EQ(wizard.result, "apple/pear");
+    EXPECT_EQ(dialog.getReturnCode(), Dialog::OK);
+    EXPECT_FALSE(dialog.getShell()->isVisible());
+
+    TwoPageWizard other;
+    WizardDialog escaped(nullptr, &other);
+    escaped.create();
+    escaped.getShell()->show();
+    QTest::keyClicks(other.first->field, "apple");
+    QTest::keyClick(other.first->field, Qt::Key_Escape);
+    EXPECT_FALSE(escaped.getShell()->isVisible());
+    EXPECT_EQ(escaped.getReturnCode(), Dialog::CANCEL);
+    EXPECT_EQ(other.finishCalls, 0);
+}
+
+// A wizard whose one page holds the given number of fields.
+class FieldsWizard : public Wizard
+{
+public:
+    explicit FieldsWizard(int fields)
+        : fields(fields)
+    { }
+    void addPages() override { addPage(new RowsPage(fields)); }
+    bool performFinish() override { return true; }
+
+private:
+    class RowsPage : public WizardPage
+    {
+    public:
+        explicit RowsPage(int fields)
+            : WizardPage("rows", "rows")
+            , fields(fields)
+        { }
+        void createControl(QWidget *parent) override
+        {
+            auto *control = new QWidget(parent);
+            auto *layout = new QVBoxLayout(control);
+            for (int i = 0; i < fields; ++i)
+                layout->addWidget(new QLineEdit(control));
+            setControl(control);
+        }
+        int fields;
+    };
+    int fields;
+};
+
+TEST(WizardDialogSize, FollowsThePagesWithAMinimum)
+{
+    const auto service = DialogServiceScripted::install();
+    service->setScreenBounds({ 0, 0, 1600, 1000 });
+    struct Case
+    {
+        const char *name;
+        int fields;
+    };
+    for (const Case &c : { Case { "one field", 1 }, Case { "twenty fields", 20 } }) {
+        SCOPED_TRACE(c.name);
+        FieldsWizard wizard(c.fields);
+        WizardDialog dialog(nullptr, &wizard);
+        dialog.create();
+        QDialog *shell = dialog.getShell();
+        shell->show();
+        const QSize wanted = shell->sizeHint();
+        EXPECT_EQ(shell->size(), wanted.expandedTo(WizardDialog::MINIMUM_SIZE));
+        QWidget *page = wizard.getPages().front()->getControl();
+        EXPECT_GE(page->height(), page->sizeHint().height()) << "the page is not clipped";
+        EXPECT_GE(page->width(), page->sizeHint().width()) << "the page is not clipped";
+    }
+    FieldsWizard shortWizard(1);
+    WizardDialog shortDialog(nullptr, &shortWizard);
+    shortDialog.create();
+    EXPECT_LT(shortDialog.getShell()->height(), 400) << "no large empty window";
+    DialogService::setInstance(nullptr);
+}
+
 // What a listener does: opens the wizard by itself and keeps what a finish produced.
 QString openTwoPageWizard()
 {
