@@ -12,8 +12,10 @@ namespace quillmere {
 
 // The page of a new text profile: a name, a text, the column set it is filed
 // under and, while "use the second list" is ticked, the column set whose
-// captions its values take. Both lists follow changes of the column sets. It
-// is complete with a name that is not blank.
+// captions its values take. Both lists follow changes of the column sets; the
+// button beside each creates a new column set in its own wizard and chooses it
+// there. It is complete with a name that is not blank and a chosen column set
+// in the first list.
 class NewRecordPageD : public RecordWizardPage
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ private:
     void updateSecondList();
     void updatePageComplete();
     void columnSetsChanged();
+    // Runs the column set wizard and chooses its new column set in the viewer.
+    void newColumnSet(platform::ComboViewer *viewer);
 
     QLineEdit *m_nameText = nullptr;
     QCheckBox *m_mainCheck = nullptr;

@@ -16,6 +16,8 @@
 #include "platform/ui/workbench/WorkbenchPage.h"
 #include "platform/ui/workbench/WorkbenchWindow.h"
 
+#include <exception>
+
 namespace quillmere {
 
 namespace {
@@ -73,8 +75,15 @@ bool RecordWizard::performFinish()
         return false;
     }
 
-    record.announce(*AppActivator::getDefault()->getRecordRegistry());
-    openEditor(record.editorInput());
+    // The record is stored: whatever fails now must not keep the dialog open,
+    // or a second Finish would store it again.
+    try {
+        record.announce(*AppActivator::getDefault()->getRecordRegistry());
+        openEditor(record.editorInput());
+    } catch (const std::exception &error) {
+        LOG4CXX_ERROR(log(),
+            "The new " << m_kindName << " is stored but could not be shown: " << error.what());
+    }
     return true;
 }
 

@@ -27,8 +27,8 @@ class ResultRowReader;
 // registry (which announces it to every view), and opened in its editor on
 // the active page. A failing store rolls the unit back, shows one error box
 // and keeps the dialog open with the user's values, so that the next Finish
-// starts again from a new record. An editor that cannot be opened is logged;
-// the record stays stored.
+// starts again from a new record. Once the record is stored the dialog
+// closes: a registry or an editor that cannot take it is logged.
 class RecordWizard : public platform::Wizard
 {
     Q_OBJECT

@@ -208,6 +208,38 @@ TEST_F(WizardPagesTest, listButtonsEditTheirListAndTheChoiceListsTheNewValueAtOn
     EXPECT_TRUE(dialogs->scriptUsedUp());
 }
 
+TEST_F(WizardPagesTest, theTextProfileListButtonsCreateAColumnSetAndChooseIt)
+{
+    struct Case
+    {
+        const char *button;
+        const char *combo;
+        bool usesSecondList;
+    };
+    const std::vector<Case> cases {
+        { "firstListButton", "firstCombo", false },
+        { "secondListButton", "secondCombo", true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString name = QStringLiteral("Columns for %1").arg(QLatin1String(c.combo));
+        inspect(AppConstants::WIZARD_NEW_RECORD_D, [&](QDialog &w) {
+            dialogs->finishDialog([&](QDialog &columns) { type(columns, "nameText", name); });
+            auto *button = w.findChild<QPushButton *>(QString::fromLatin1(c.button));
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isEnabled());
+            button->click();
+            EXPECT_EQ(combo(w, c.combo)->currentText(), name);
+            EXPECT_GE(combo(w, "firstCombo")->findText(name), 0) << "both lists hold it";
+            EXPECT_GE(combo(w, "secondCombo")->findText(name), 0) << "both lists hold it";
+            EXPECT_EQ(w.findChild<QCheckBox *>(QStringLiteral("mainCheck"))->isChecked(),
+                c.usesSecondList);
+        });
+    }
+    EXPECT_EQ(dialogs->unanswered(), 0);
+    EXPECT_TRUE(dialogs->scriptUsedUp());
+}
+
 TEST_F(WizardPagesTest, theListPageAddsMovesAndRemovesNumberedEntries)
 {
     events.clear();
@@ -336,6 +368,45 @@ TEST_F(EmptyGroupsTest, anEmptyFirstListLeavesTheOthersEmptyAndFinishOff)
         EXPECT_FALSE(finishButton(w)->isEnabled());
     });
     openWizard(QString::fromLatin1(AppConstants::WIZARD_NEW_ENTRY));
+}
+
+class NoColumnSetsTest : public WizardFixture
+{
+protected:
+    void seed() override
+    {
+        WizardFixture::seed();
+        exec("DELETE FROM text_details_record");
+        connection().commit();
+    }
+};
+
+// A text profile is filed under a column set: without one there is nothing to
+// finish until the button beside the list made one.
+TEST_F(NoColumnSetsTest, aTextProfileNeedsAColumnSetWhichItsButtonCreates)
+{
+    events.clear();
+    dialogs->finishDialog([this](QDialog &w) {
+        type(w, "nameText", QStringLiteral("Tall"));
+        EXPECT_EQ(combo(w, "firstCombo")->count(), 0);
+        EXPECT_FALSE(finishButton(w)->isEnabled());
+        dialogs->finishDialog(
+            [](QDialog &columns) { type(columns, "nameText", QStringLiteral("Sizes")); });
+        w.findChild<QPushButton *>(QStringLiteral("firstListButton"))->click();
+        EXPECT_EQ(combo(w, "firstCombo")->currentText(), QStringLiteral("Sizes"));
+        EXPECT_TRUE(finishButton(w)->isEnabled());
+    });
+    openWizard(QString::fromLatin1(AppConstants::WIZARD_NEW_RECORD_D));
+
+    EXPECT_EQ(dialogs->unanswered(), 0);
+    std::shared_ptr<TextProfileRecord> profile;
+    for (const RecordEvent &event : events)
+        if (auto added = std::dynamic_pointer_cast<TextProfileRecord>(event.record))
+            profile = added;
+    ASSERT_NE(profile, nullptr) << "stored and announced";
+    const auto &sets = activator.getRecordRegistry()->getTextDetailsRecordList();
+    ASSERT_EQ(sets->size(), 1U);
+    EXPECT_EQ(profile->getFirstNumber(), sets->front()->getId());
 }
 
 } // namespace

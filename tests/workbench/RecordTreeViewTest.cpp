@@ -167,6 +167,8 @@ TEST_F(RecordTreeViewTest, aProfileWhoseParentIsNotHeldShowsAmongTheUnplacedReco
     const QString unplaced = AppConstants::translated(AppConstants::UNPLACED_LABEL);
     EXPECT_TRUE(shown(view).contains(unplaced + QStringLiteral("/Orphan")));
     EXPECT_EQ(view->getViewer()->getItemCount(), 5);
+    ASSERT_EQ(selected(view).size(), 1U) << "a new record is selected wherever it stands";
+    EXPECT_EQ(selected(view).front(), sync().getRecordMapB().at(4711));
 
     // Once its parent is known again, it moves there, and the extra node goes.
     auto found = orphan->copy();
