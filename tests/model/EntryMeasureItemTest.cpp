@@ -81,6 +81,20 @@ TEST(EntryMeasureItem, LookupLinkComparesByIdentity)
     EXPECT_FALSE(first->fieldsEqual(second.get()));
 }
 
+// A note typed in the editor is a lookup item without an id, and such items are
+// never field-equal: the item differs from its copy until the note is stored.
+TEST(EntryMeasureItem, ACopyEqualsItsSourceOnceTheNoteIsStored)
+{
+    const auto item = measure(1, 2);
+    item->setSecondLink(namedRecord<FlaggedLookupF>(6, QStringLiteral("kind")));
+    item->setFirstLink(namedRecord<PositionedLinkRecord>({}, QStringLiteral("member")));
+    item->setLookupItem(lookupItem(8));
+    EXPECT_TRUE(item->deepEquals(item->copy().get()));
+    item->getLookupItem()->setId(std::nullopt);
+    EXPECT_FALSE(item->deepEquals(item->copy().get()));
+    EXPECT_FALSE(item->copy()->deepEquals(item.get()));
+}
+
 TEST(EntryMeasureItem, SortsBySequence)
 {
     const auto sorted
