@@ -19,7 +19,6 @@
 #include "wizards/NewLinkItemWizard.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,9 +80,11 @@ void OrderedChildListPage::createFormContent(platform::ManagedForm *managedForm)
     createDetails(managedForm);
     showCurrentItem();
 
+    if (!m_focusTracker)
+        m_focusTracker = new platform::FocusTrackingListener(this);
     for (QWidget *control : std::initializer_list<QWidget *> { getViewer()->getTable(),
              m_choiceViewer->getCombo(), getNoteText(), m_buttons[ADD], m_buttons[REMOVE] })
-        control->installEventFilter(this);
+        m_focusTracker->watch(control);
 }
 
 void OrderedChildListPage::createDetails(platform::ManagedForm *managedForm)
@@ -123,20 +124,14 @@ void OrderedChildListPage::createDetails(platform::ManagedForm *managedForm)
     createNoteField(client);
 }
 
-bool OrderedChildListPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        m_focusControl = qobject_cast<QWidget *>(watched);
-    return CompositeItemListPage::eventFilter(watched, event);
-}
-
 void OrderedChildListPage::setFocus()
 {
     AppFormPageBase::setFocus();
     if (!getViewer())
         return;
-    if (m_focusControl && m_focusControl->isVisible()) {
-        m_focusControl->setFocus();
+    QWidget *control = m_focusTracker ? m_focusTracker->lastFocused() : nullptr;
+    if (control && control->isVisible()) {
+        control->setFocus();
         return;
     }
     focusTable();

@@ -2,6 +2,7 @@
 
 #include "model/CompositeLinkItem.h"
 #include "pages/CompositeItemListPage.h"
+#include "platform/ui/forms/FocusTrackingListener.h"
 
 #include <QLineEdit>
 
@@ -46,7 +47,6 @@ public:
 
 protected:
     void createFormContent(platform::ManagedForm *managedForm) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void fillDetails(const CompositeLinkItem &child) override;
     void updateButtons() override;
@@ -61,7 +61,7 @@ private:
     platform::ComboViewer *m_choiceViewer = nullptr;
     QPointer<QLineEdit> m_nameText;
     // The control that last had the focus on this page; it gets it back.
-    QPointer<QWidget> m_focusControl;
+    platform::FocusTrackingListener *m_focusTracker = nullptr;
 };
 
 } // namespace quillmere
