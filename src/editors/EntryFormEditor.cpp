@@ -12,6 +12,7 @@
 #include "pages/EntryTablesPage.h"
 #include "persistence/ChangeDaoConstants.h"
 #include "platform/base/PreferenceStore.h"
+#include "platform/ui/workbench/SafeRunner.h"
 
 #include <QLocale>
 
@@ -19,7 +20,25 @@ namespace quillmere {
 
 EntryFormEditor::EntryFormEditor()
     : RecordFormEditor(RecordRegistry::TOPIC_ENTRY_RECORD)
-{ }
+{
+    AppActivator *activator = AppActivator::getDefault();
+    if (!activator)
+        return;
+    // The tab shows the saved date, now in the newly chosen pattern.
+    m_datePatternSubscription = activator->getEventAdmin().subscribe(
+        QLatin1String(AppConstants::TOPIC_DATE_PATTERN), [this](const platform::Event &) {
+            platform::SafeRunner::run("EntryFormEditor date pattern", [this] {
+                if (getContext() && getContext()->getStored())
+                    setPartName(partNameOf(*getContext()->getStored()));
+            });
+        });
+}
+
+void EntryFormEditor::dispose()
+{
+    m_datePatternSubscription.reset();
+    RecordFormEditor::dispose();
+}
 
 QString EntryFormEditor::partNameOf(const EntryRecord &record)
 {

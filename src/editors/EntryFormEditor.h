@@ -2,6 +2,7 @@
 
 #include "editors/RecordFormEditor.h"
 #include "editors/RecordQueryHelper.h"
+#include "platform/base/EventAdmin.h"
 
 #include <QPointer>
 
@@ -13,7 +14,8 @@ class EntryTablesPage;
 // The editor of an entry: its dates, tables and child lists on several pages,
 // in this order: the tables page, the dated items, the overview of the link
 // records, the measure items, the further child lists, the labelled dates and
-// the references. The tab shows the entry's related record and its first date.
+// the references. The tab shows the entry's related record and its first date,
+// and follows a change of the date pattern at once.
 class EntryFormEditor final : public RecordFormEditor<RecordQueryHelper>
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ public:
     // alternative pattern when the preferences choose it, else the default one.
     static QString partNameOf(const EntryRecord &record);
 
+    void dispose() override;
+
 protected:
     void addPages() override;
     QString computePartName() const override;
@@ -39,6 +43,7 @@ protected:
 private:
     EntryTablesPage *m_tablesPage = nullptr;
     EntryOverviewPage *m_overviewPage = nullptr;
+    platform::EventSubscription m_datePatternSubscription;
 };
 
 } // namespace quillmere

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 
@@ -20,6 +23,15 @@
 #include <vector>
 
 namespace quillmere::test {
+
+// Clicks the enabled button of the window or page by its object name.
+inline void clickButton(QWidget &root, const char *name)
+{
+    auto *button = root.findChild<QPushButton *>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 // The whole program on a data directory of its own, driven as a user drives
 // it: commands through the menu bar, rows of the tree views clicked, wizards
@@ -157,6 +169,35 @@ protected:
     }
 
     platform::EditorPart *activeEditor() const { return page()->getActiveEditor(); }
+
+    // Clicks the active editor's page tab with the title.
+    void showPage(const QString &title)
+    {
+        ASSERT_NE(activeEditor(), nullptr);
+        auto *tabs = activeEditor()->getContainer()->findChild<QTabWidget *>();
+        ASSERT_NE(tabs, nullptr);
+        QTabBar *bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) == title) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                QApplication::processEvents();
+                ASSERT_EQ(tabs->currentIndex(), i);
+                return;
+            }
+        }
+        FAIL() << "no page " << title.toStdString();
+    }
+
+    // A widget of the active editor by its object name.
+    template<typename T>
+    T *editorWidget(const char *name) const
+    {
+        T *widget = activeEditor()
+            ? activeEditor()->getContainer()->findChild<T *>(QString::fromLatin1(name))
+            : nullptr;
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
 
     int count(const QString &sql)
     {
