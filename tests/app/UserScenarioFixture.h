@@ -36,8 +36,9 @@ inline void clickButton(QWidget &root, const char *name)
 // The whole program on a data directory of its own, driven as a user drives
 // it: commands through the menu bar, rows of the tree views clicked, wizards
 // and questions answered through the scripted dialog service. The database
-// holds the few lookup rows a new user would pick from (a group with a member
-// and a composite record, references of three kinds, a column set).
+// holds the few rows a new user would pick from (a group with a member and a
+// composite record, references of three kinds, a link, a column set with two
+// text profiles, a profile).
 class UserScenarioFixture : public AppWorkbenchFixture
 {
 protected:
@@ -229,6 +230,19 @@ private:
         // The column set a new text profile is filed under.
         db.executeUpdate(QStringLiteral("INSERT INTO text_details_record (name, flag) VALUES (?, 0)"),
             { QStringLiteral("Columns") });
+        // Two text profiles under it for the profile lists to pick from, a profile
+        // for the items of a new profile and a link for a record's link items.
+        for (const QString &name : { QStringLiteral("Narrow"), QStringLiteral("Wide") })
+            db.executeUpdate(QStringLiteral("INSERT INTO text_profile_record (name, first_number, "
+                                            "second_number) SELECT ?, id, id FROM "
+                                            "text_details_record WHERE name = 'Columns'"),
+                { name });
+        db.executeUpdate(QStringLiteral("INSERT INTO detail_profile_record (name, first_link_id) "
+                                        "VALUES (?, 10)"),
+            { QStringLiteral("Clay") });
+        db.executeUpdate(QStringLiteral("INSERT OR IGNORE INTO flagged_lookup_a (id, name, "
+                                        "first_flag, second_flag) VALUES (1, ?, 0, 0)"),
+            { QStringLiteral("Path") });
         db.commit();
         platform::PreferenceStore &preferences = activator.getPreferenceStore();
         preferences.setValue(QString::fromLatin1(AppConstants::PREF_LAST_GROUP_ID), GROUP_ID);

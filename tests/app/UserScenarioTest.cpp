@@ -6,13 +6,16 @@
 #include "platform/ui/workbench/EditorRegistry.h"
 #include "workbench/EntryTitleAreaDialog.h"
 
+#include <QAbstractSpinBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -31,6 +34,22 @@ void typeInto(QDialog &window, const char *name, const QString &text)
     QTest::keyClicks(field, text);
 }
 
+// What a user changes in a new record's editor: a text field typed over (or a
+// time field stepped up, without a text) on one page, and a child added on a
+// page through its Add button and wizard.
+struct EditorEdit
+{
+    QString fieldPage;
+    const char *field;
+    QString text;
+    // Whether the record's row in its view shows the typed text.
+    bool listed;
+    QString childPage;
+    const char *addButton;
+    Fill addChild;
+    const char *childTable;
+};
+
 struct KindCase
 {
     const char *menuLabel;
@@ -41,7 +60,17 @@ struct KindCase
     QString label;
     const char *editorId;
     const char *table;
+    EditorEdit edit;
 };
+
+void pick(QDialog &window, const char *comboName, const QString &text)
+{
+    auto *combo = window.findChild<QComboBox *>(QString::fromLatin1(comboName));
+    ASSERT_NE(combo, nullptr) << comboName;
+    const int index = combo->findText(text, Qt::MatchContains);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+}
 
 std::vector<KindCase> kindCases()
 {
@@ -52,11 +81,26 @@ std::vector<KindCase> kindCases()
                     ->setSelection(QDateTime(QDate(2024, 3, 14), QTime(0, 0)));
             },
             AppConstants::VIEW_YEAR_TREE, QStringLiteral("Entries by Year"),
-            QStringLiteral("14.03.2024"), AppConstants::EDITOR_ENTRY_RECORD, "entry_record" },
+            QStringLiteral("14.03.2024"), AppConstants::EDITOR_ENTRY_RECORD, "entry_record",
+            { QStringLiteral("Entry"), "firstTime", QString(), false,
+                QStringLiteral("Measure Items"), "addItemButton",
+                [](QDialog &w) {
+                    w.findChild<QRadioButton *>(QStringLiteral("summaryChoice"))->click();
+                    clickButton(w, "nextButton");
+                    typeInto(w, "summaryWeightField1", QStringLiteral("1"));
+                },
+                "entryTable" } },
         { "Record...", [](QDialog &w) { typeInto(w, "nameText", QStringLiteral("North bed")); },
             AppConstants::VIEW_GROUPED_A, QStringLiteral("Composite Records"),
             QStringLiteral("North bed"), AppConstants::EDITOR_COMPOSITE_RECORD,
-            "composite_record" },
+            "composite_record",
+            { QStringLiteral("Record"), "textB", QStringLiteral("shady"), false,
+                QStringLiteral("Link Items"), "addButton",
+                [](QDialog &w) {
+                    w.findChild<QComboBox *>(QStringLiteral("choiceCombo"))->setCurrentIndex(0);
+                    typeInto(w, "nameText", QStringLiteral("Gate"));
+                },
+                "childTable" } },
         { "Profile...",
             [](QDialog &w) {
                 typeInto(w, "nameText", QStringLiteral("Loam"));
@@ -64,21 +108,29 @@ std::vector<KindCase> kindCases()
             },
             AppConstants::VIEW_GROUPED_B, QStringLiteral("Detail Profiles"),
             QStringLiteral("Loam"), AppConstants::EDITOR_DETAIL_PROFILE_RECORD,
-            "detail_profile_record" },
+            "detail_profile_record",
+            { QStringLiteral("Profile"), "nameText", QStringLiteral("Loam rich"), true,
+                QStringLiteral("Items"), "addItemButton",
+                [](QDialog &w) { pick(w, "candidateCombo", QStringLiteral("Clay")); },
+                "itemsTable" } },
         { "Column Set...",
             [](QDialog &w) {
                 typeInto(w, "nameText", QStringLiteral("Sizes"));
                 typeInto(w, "text1", QStringLiteral("Width"));
             },
             AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"), QStringLiteral("Sizes"),
-            AppConstants::EDITOR_TEXT_DETAILS_RECORD, "text_details_record" },
+            AppConstants::EDITOR_TEXT_DETAILS_RECORD, "text_details_record",
+            { QStringLiteral("Text Details"), "text2", QStringLiteral("Depth"), false, {},
+                nullptr, {}, nullptr } },
         { "Text Profile...",
             [](QDialog &w) {
                 typeInto(w, "nameText", QStringLiteral("Tall"));
                 typeInto(w, "textA", QStringLiteral("grows high"));
             },
             AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"), QStringLiteral("Tall"),
-            AppConstants::EDITOR_TEXT_PROFILE_RECORD, "text_profile_record" },
+            AppConstants::EDITOR_TEXT_PROFILE_RECORD, "text_profile_record",
+            { QStringLiteral("Profile"), "text1", QStringLiteral("Tall ones"), true, {}, nullptr,
+                {}, nullptr } },
         { "Profile List...",
             [](QDialog &w) {
                 typeInto(w, "nameText", QStringLiteral("Shortlist"));
@@ -86,10 +138,19 @@ std::vector<KindCase> kindCases()
                     w.findChild<QPushButton *>(QStringLiteral("addButton")), Qt::LeftButton);
             },
             AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"),
-            QStringLiteral("Shortlist"), AppConstants::EDITOR_ITEM_LIST_A, "item_list_a" },
+            QStringLiteral("Shortlist"), AppConstants::EDITOR_ITEM_LIST_A, "item_list_a",
+            { QStringLiteral("Summary"), "nameText", QStringLiteral("Shortlist two"), true,
+                QStringLiteral("Summary"), "addButton", {}, "entryTable" } },
         { "Note List...", [](QDialog &w) { typeInto(w, "nameText", QStringLiteral("Notes")); },
             AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"), QStringLiteral("Notes"),
-            AppConstants::EDITOR_ITEM_LIST_B, "item_list_b" },
+            AppConstants::EDITOR_ITEM_LIST_B, "item_list_b",
+            { QStringLiteral("Notes"), "nameText", QStringLiteral("Notes kept"), true,
+                QStringLiteral("Entries"), "addButton",
+                [](QDialog &w) {
+                    typeInto(w, "nameText", QStringLiteral("Seeds"));
+                    typeInto(w, "secondText", QStringLiteral("S1"));
+                },
+                "childTable" } },
     };
 }
 
@@ -104,16 +165,63 @@ protected:
     {
         return { QStringLiteral("File"), QStringLiteral("New"), QString::fromLatin1(kindLabel) };
     }
+    // The text the active editor's field shows.
+    QString shownText(const char *name) const
+    {
+        QWidget *field = editorWidget<QWidget>(name);
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            return line->text();
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(field))
+            return spin->text();
+        return {};
+    }
+
+    // Makes the edit in the active editor and saves it; the rows of the child
+    // table after the addition (-1 without one) and the field's text.
+    std::pair<int, QString> edit(const EditorEdit &edit)
+    {
+        platform::EditorPart *editor = activeEditor();
+        showPage(edit.fieldPage);
+        if (!edit.text.isEmpty()) {
+            retype(*editor->getContainer(), edit.field, edit.text);
+        } else if (QWidget *field = editorWidget<QWidget>(edit.field)) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Up);
+        }
+        const QString shown = shownText(edit.field);
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(editor->isDirty()) << "typing is an edit";
+        int children = -1;
+        if (edit.childTable) {
+            showPage(edit.childPage);
+            auto *table = editorWidget<QTableView>(edit.childTable);
+            const int before = table ? table->model()->rowCount() : 0;
+            dialogs->clear();
+            dialogs->finishDialog(edit.addChild);
+            clickButton(*editor->getContainer(), edit.addButton);
+            EXPECT_EQ(dialogs->count(Kind::Dialog), 1);
+            EXPECT_EQ(dialogs->unanswered(), 0) << "the child's wizard finished";
+            // A list shown only once it has rows is made by the addition.
+            table = editorWidget<QTableView>(edit.childTable);
+            children = table ? table->model()->rowCount() : -1;
+            EXPECT_EQ(children, before + 1);
+        }
+        EXPECT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("Save") }));
+        EXPECT_FALSE(editor->isDirty());
+        EXPECT_EQ(dialogs->count(Kind::Error), 0);
+        return { children, shown };
+    }
     int rows(const char *table)
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)));
     }
 };
 
-TEST_F(UserScenarioTest, eachNewRecordIsListedSelectedOutlivesARestartAndIsGoneOnceDeleted)
+TEST_F(UserScenarioTest, eachNewRecordIsListedSelectedEditedOutlivesARestartAndIsGoneOnceDeleted)
 {
     for (const KindCase &c : kindCases()) {
         SCOPED_TRACE(c.menuLabel);
+        ASSERT_TRUE(hasEditor(c.editorId)) << "every kind opens in its editor";
         const int before = rows(c.table);
         QTreeView *tree = treeOf(c.viewId, c.viewName);
         ASSERT_NE(tree, nullptr);
@@ -127,21 +235,32 @@ TEST_F(UserScenarioTest, eachNewRecordIsListedSelectedOutlivesARestartAndIsGoneO
         ASSERT_EQ(selectedLabels(tree).size(), 1);
         EXPECT_TRUE(selectedLabels(tree).front().contains(c.label))
             << selectedLabels(tree).front().toStdString();
+        int children = -1;
+        QString shown;
         if (hasEditor(c.editorId)) {
             EXPECT_EQ(dialogs->count(Kind::Error), 0);
             ASSERT_NE(activeEditor(), nullptr);
             EXPECT_TRUE(activeEditor()->getPartName().contains(c.label))
                 << activeEditor()->getPartName().toStdString();
+            std::tie(children, shown) = edit(c.edit);
         }
 
         restart();
         tree = treeOf(c.viewId, c.viewName);
-        const QModelIndex row = rowWith(tree, c.label);
+        const QModelIndex row = rowWith(tree, c.edit.listed ? c.edit.text : c.label);
         ASSERT_TRUE(row.isValid()) << "listed after the restart";
         if (hasEditor(c.editorId)) {
             click(tree, row, true);
             ASSERT_NE(activeEditor(), nullptr) << "a double click opens it";
             EXPECT_TRUE(activeEditor()->getPartName().contains(c.label));
+            showPage(c.edit.fieldPage);
+            EXPECT_EQ(shownText(c.edit.field), shown) << "the change was kept";
+            if (c.edit.childTable) {
+                showPage(c.edit.childPage);
+                if (auto *table = editorWidget<QTableView>(c.edit.childTable)) {
+                    EXPECT_EQ(table->model()->rowCount(), children) << "the child was kept";
+                }
+            }
             ASSERT_TRUE(page()->closeEditor(activeEditor(), true));
         }
 
