@@ -28,23 +28,27 @@ public:
     }
 
     // Gives the rows, less the one left out, the positions 1..n in their order.
+    // Item: the rows' class, for one that keeps a position without being a
+    // positioned record.
+    template<typename Item = PositionedRecord>
     static void renumber(const platform::ElementList &rows, const platform::ObjectPtr &leftOut = {})
     {
         int32_t position = 0;
         for (const platform::ObjectPtr &row : rows) {
             if (row == leftOut)
                 continue;
-            if (auto *record = dynamic_cast<PositionedRecord *>(row.get()))
+            if (auto *record = dynamic_cast<Item *>(row.get()))
                 record->setPosition(++position);
         }
     }
 
     // Numbers the rows 1..n, then swaps the positions of the two rows.
+    template<typename Item = PositionedRecord>
     static void swapRows(const platform::ElementList &rows, int first, int second)
     {
-        renumber(rows);
-        auto *a = dynamic_cast<PositionedRecord *>(rows.at(std::size_t(first)).get());
-        auto *b = dynamic_cast<PositionedRecord *>(rows.at(std::size_t(second)).get());
+        renumber<Item>(rows);
+        auto *a = dynamic_cast<Item *>(rows.at(std::size_t(first)).get());
+        auto *b = dynamic_cast<Item *>(rows.at(std::size_t(second)).get());
         if (!a || !b)
             return;
         const auto position = a->getPosition();

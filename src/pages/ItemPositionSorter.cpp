@@ -2,28 +2,32 @@
 
 #include "model/PositionedRecord.h"
 
-#include <cstdint>
 #include <limits>
 
 namespace quillmere {
 
-namespace {
+ItemPositionSorter::ItemPositionSorter()
+    : m_positionOf([](const platform::Object *element) -> std::optional<int32_t> {
+        const auto *record = dynamic_cast<const PositionedRecord *>(element);
+        return record ? record->getPosition() : std::nullopt;
+    })
+{ }
 
-int64_t positionOf(const platform::ObjectPtr &element)
+ItemPositionSorter::ItemPositionSorter(PositionOf positionOf)
+    : m_positionOf(std::move(positionOf))
+{ }
+
+int64_t ItemPositionSorter::keyOf(const platform::ObjectPtr &element) const
 {
-    const auto *record = dynamic_cast<const PositionedRecord *>(element.get());
-    if (!record || !record->getPosition())
-        return std::numeric_limits<int64_t>::min();
-    return *record->getPosition();
+    const std::optional<int32_t> position = element ? m_positionOf(element.get()) : std::nullopt;
+    return position ? *position : std::numeric_limits<int64_t>::min();
 }
-
-} // namespace
 
 int ItemPositionSorter::compare(const platform::StructuredViewer *, const platform::ObjectPtr &e1,
     const platform::ObjectPtr &e2) const
 {
-    const int64_t first = positionOf(e1);
-    const int64_t second = positionOf(e2);
+    const int64_t first = keyOf(e1);
+    const int64_t second = keyOf(e2);
     return first < second ? -1 : (first > second ? 1 : 0);
 }
 

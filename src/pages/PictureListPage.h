@@ -8,7 +8,9 @@
 #include "editors/TextStateMouseListener.h"
 #include "model/AppConstants.h"
 #include "model/ImageRecord.h"
+#include "pages/ChildListPositions.h"
 #include "pages/EntityLabelProvider.h"
+#include "pages/ItemPositionSorter.h"
 #include "pages/LookupNoteText.h"
 #include "pages/PictureFile.h"
 #include "pages/SharedTextTable.h"
@@ -28,7 +30,6 @@
 #include "platform/ui/viewers/ArrayContentProvider.h"
 #include "platform/ui/viewers/ListInput.h"
 #include "platform/ui/viewers/TableViewer.h"
-#include "platform/ui/viewers/ViewerSorter.h"
 #include "platform/ui/workbench/SafeRunner.h"
 #include "wizards/NewDetailEntryWizardA.h"
 
@@ -48,28 +49,6 @@
 #include <vector>
 
 namespace quillmere {
-
-// Orders the rows of a picture list by their positions, ascending; a row
-// without a position comes first.
-template<typename Item>
-class PicturePositionSorter : public platform::ViewerSorter
-{
-public:
-    int compare(const platform::StructuredViewer *, const platform::ObjectPtr &e1,
-        const platform::ObjectPtr &e2) const override
-    {
-        const int64_t first = positionOf(e1);
-        const int64_t second = positionOf(e2);
-        return first < second ? -1 : (first > second ? 1 : 0);
-    }
-
-private:
-    static int64_t positionOf(const platform::ObjectPtr &element)
-    {
-        const auto *item = dynamic_cast<const Item *>(element.get());
-        return item && item->getPosition() ? *item->getPosition() : INT64_MIN;
-    }
-};
 
 // The frame of the editor pages that keep an ordered list of pictures of the
 // record they edit: a list section with Add, Remove, Up, Down and View All,
@@ -208,11 +187,7 @@ public:
         items->erase(std::remove_if(items->begin(), items->end(),
                          [&item](const std::shared_ptr<Item> &child) { return child == item; }),
             items->end());
-        const std::vector<std::shared_ptr<Item>> shown = rows();
-        int position = 0;
-        for (const auto &row : shown)
-            if (row != item)
-                row->setPosition(++position);
+        ChildListPositions::renumber<Item>(ChildListPositions::rowsOf(*m_viewer), item);
         if (items->empty())
             m_kind.set(*m_record, nullptr);
         m_viewer->refresh();
@@ -232,15 +207,11 @@ public:
     {
         if (!m_selected || !m_viewer)
             return;
-        const std::vector<std::shared_ptr<Item>> shown = rows();
         const int row = m_viewer->getSelectionIndex();
         const int neighbour = row + by;
-        if (row < 0 || neighbour < 0 || neighbour >= int(shown.size()))
+        if (row < 0 || neighbour < 0 || neighbour >= m_viewer->getItemCount())
             return;
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            shown[i]->setPosition(int(i) + 1);
-        shown[std::size_t(row)]->setPosition(neighbour + 1);
-        shown[std::size_t(neighbour)]->setPosition(row + 1);
+        ChildListPositions::swapRows<Item>(ChildListPositions::rowsOf(*m_viewer), row, neighbour);
         m_viewer->refresh();
         m_skipNextShow = true;
         m_viewer->setSelection(platform::ElementList { m_selected }, true);
@@ -412,7 +383,7 @@ private:
                 return image ? image->getName().value_or(QString()) : QString();
             },
             QLatin1String(SharedTextTable::IMAGE_PICTURE)));
-        m_viewer->setComparator(std::make_shared<PicturePositionSorter<Item>>());
+        m_viewer->setComparator(ItemPositionSorter::of<Item>());
         m_viewer->setInput(
             std::make_shared<platform::ListInput>([record = m_record, get = m_kind.get] {
                 platform::ElementList elements;

@@ -8,6 +8,7 @@
 #include "editors/TextStateMouseListener.h"
 #include "model/AppConstants.h"
 #include "model/EntryRecord.h"
+#include "pages/ChildListPositions.h"
 #include "pages/EntityLabelProvider.h"
 #include "pages/ItemNameNumber.h"
 #include "pages/ItemPositionSorter.h"
@@ -195,7 +196,7 @@ public:
         if (items->empty())
             ((*m_record).*m_kind.set)(nullptr);
         m_viewer->refresh();
-        renumber();
+        ChildListPositions::renumber(ChildListPositions::rowsOf(*m_viewer));
         m_viewer->refresh();
         if (m_viewer->getItemCount() > 0)
             m_viewer->setSelection(platform::ElementList { m_viewer->getElementAt(0) }, true);
@@ -215,12 +216,7 @@ public:
         const int neighbourRow = row + by;
         if (row < 0 || neighbourRow < 0 || neighbourRow >= m_viewer->getItemCount())
             return;
-        renumber();
-        const auto neighbour = std::dynamic_pointer_cast<Item>(m_viewer->getElementAt(neighbourRow));
-        if (!neighbour)
-            return;
-        m_selectedItem->setPosition(neighbourRow + 1);
-        neighbour->setPosition(row + 1);
+        ChildListPositions::swapRows(ChildListPositions::rowsOf(*m_viewer), row, neighbourRow);
         m_viewer->refresh();
         m_viewer->setSelection(platform::ElementList { m_selectedItem }, true);
         m_viewer->getTable()->setFocus();
@@ -304,15 +300,6 @@ protected:
 
 private:
     const List &list() const { return ((*m_record).*m_kind.get)(); }
-
-    // Positions 1..n in the order the table shows.
-    void renumber()
-    {
-        for (int row = 0; row < m_viewer->getItemCount(); ++row) {
-            if (const auto item = std::dynamic_pointer_cast<Item>(m_viewer->getElementAt(row)))
-                item->setPosition(row + 1);
-        }
-    }
 
     void setSelectionNone()
     {
