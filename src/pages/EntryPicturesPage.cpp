@@ -12,6 +12,8 @@
 #include "model/ImageRecord.h"
 #include "model/LookupItem.h"
 #include "pages/ImageDataConverter.h"
+#include "pages/ItemPositionSorter.h"
+#include "pages/PictureFile.h"
 #include "pages/SharedTextTable.h"
 #include "platform/base/ImageError.h"
 #include "platform/base/ImageScaler.h"
@@ -31,7 +33,6 @@
 #include "platform/ui/viewers/ListInput.h"
 #include "platform/ui/viewers/TableViewer.h"
 #include "platform/ui/viewers/TableViewerColumn.h"
-#include "platform/ui/viewers/ViewerSorter.h"
 #include "wizards/NewDetailEntryWizardA.h"
 
 #include <QDir>
@@ -74,19 +75,6 @@ int64_t positionOf(const platform::ObjectPtr &element)
         return std::numeric_limits<int64_t>::min();
     return *picture->getPosition();
 }
-
-// Orders the pictures by position; one without a position comes first.
-class PictureOrderSorter : public platform::ViewerSorter
-{
-public:
-    int compare(const platform::StructuredViewer *, const platform::ObjectPtr &e1,
-        const platform::ObjectPtr &e2) const override
-    {
-        const int64_t first = positionOf(e1);
-        const int64_t second = positionOf(e2);
-        return first < second ? -1 : (first > second ? 1 : 0);
-    }
-};
 
 // The columns of the pictures table: position, picture name, description.
 class PictureRowLabelProvider : public platform::ColumnLabelProvider
@@ -212,7 +200,7 @@ void EntryPicturesPage::createPicturesSection(platform::ManagedForm *managedForm
     }
     table->horizontalHeader()->setStretchLastSection(true);
     m_viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
-    m_viewer->setComparator(std::make_shared<PictureOrderSorter>());
+    m_viewer->setComparator(ItemPositionSorter::of<CaptionedImageRecord>());
     m_viewer->setInput(std::make_shared<platform::ListInput>([this] {
         platform::ElementList elements;
         if (const auto &pictures = working().getSecondItems())
@@ -279,9 +267,8 @@ void EntryPicturesPage::createPreviewSection(platform::ManagedForm *managedForm)
         m_previewButtons[i] = buttons[i];
     }
     connect(buttons[0], &QPushButton::clicked, this, [this] {
-        const std::optional<QString> path = platform::DialogService::instance().chooseOpenFile(
-            getPartControl(), tr("Choose a Picture"), QDir::homePath(),
-            AppConstants::translated(AppConstants::PICTURE_FILTER));
+        const std::optional<QString> path
+            = PictureFile::choose(getPartControl(), tr("Choose a Picture"));
         if (path)
             loadImage(*path);
     });
@@ -522,26 +509,29 @@ bool EntryPicturesPage::loadImage(const QString &path)
 {
     if (!m_selectedPicture)
         return false;
-    QByteArray bytes;
-    QImage image;
+    const QString title = tr("Choose a Picture");
+    const std::optional<ChosenPicture> chosen
+        = PictureFile::readOrReport(getPartControl(), title, path);
+    if (!chosen)
+        return false;
+    AppActivator *activator = AppActivator::getDefault();
+    const QImage scaled = platform::ImageScaler::scaleToLongerSide(
+        chosen->image, activator ? activator->getPictureWidth() : m_previewSize.width());
+    QByteArray jpeg;
     try {
-        bytes = platform::ImageScaler::readFile(path);
-        image = platform::ImageScaler::decode(bytes);
+        jpeg = platform::ImageScaler::encodeJpeg(scaled);
     } catch (const platform::ImageError &error) {
-        platform::DialogService::instance().openError(getPartControl(), tr("Choose a Picture"),
+        platform::DialogService::instance().openError(getPartControl(), title,
             AppConstants::translated(AppConstants::PICTURE_FAILED).arg(error.message()));
         return false;
     }
-    AppActivator *activator = AppActivator::getDefault();
-    const QImage scaled = platform::ImageScaler::scaleToLongerSide(
-        image, activator ? activator->getPictureWidth() : m_previewSize.width());
     auto picture = m_selectedPicture->getImage();
     if (!picture) {
         picture = std::make_shared<ImageRecord>();
         m_selectedPicture->setImage(picture);
     }
-    picture->setImageData(bytes);
-    picture->setScaledImageData(platform::ImageScaler::encodeJpeg(scaled));
+    picture->setImageData(chosen->bytes);
+    picture->setScaledImageData(jpeg);
     picture->setName(QFileInfo(path).completeBaseName());
     showSelected();
     m_context->updateDirty();

@@ -1,29 +1,20 @@
 #include "pages/PictureDetailsPage.h"
 
 #include "core/AppActivator.h"
-#include "editors/PictureViewerDialog.h"
 #include "model/AppConstants.h"
 #include "model/ImageRecord.h"
 #include "model/NamedLookupRecord.h"
 #include "model/RecordNode.h"
 #include "pages/ClearPictureImageListener.h"
-#include "pages/ImageDataConverter.h"
 #include "pages/LookupNoteText.h"
 #include "pages/PictureFile.h"
 #include "pages/SharedTextTable.h"
-#include "platform/base/ImageError.h"
-#include "platform/base/ImageScaler.h"
 #include "platform/base/JavaText.h"
-#include "platform/ui/dialogs/DialogService.h"
-#include "platform/ui/forms/FormControlHelper.h"
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
 #include "platform/ui/forms/GridLayout.h"
 #include "platform/ui/forms/ManagedForm.h"
-#include "platform/ui/forms/ScrolledForm.h"
 #include "platform/ui/forms/Section.h"
-#include "platform/ui/forms/TableWrapData.h"
-#include "platform/ui/forms/TableWrapLayout.h"
 #include "platform/ui/workbench/SafeRunner.h"
 #include "platform/ui/workbench/StructuredSelection.h"
 #include "workbench/ComboClearKeyListener.h"
@@ -59,10 +50,7 @@ constexpr int DESCRIPTION_HEIGHT = 125;
 PictureDetailsPage::PictureDetailsPage(std::function<void()> updateDirty,
     TextStateKeyListener *keyListener, TextStateMouseListener *mouseListener,
     TextStateFocusListener *focusListener)
-    : m_updateDirty(std::move(updateDirty))
-    , m_keyListener(keyListener)
-    , m_mouseListener(mouseListener)
-    , m_focusListener(focusListener)
+    : PictureDetailsPageBase(std::move(updateDirty), keyListener, mouseListener, focusListener)
     , m_previewWidth(AppActivator::getDefault()->getPictureWidth())
     , m_previewHeight(AppActivator::getDefault()->getPictureHeight())
 { }
@@ -72,17 +60,9 @@ PictureDetailsPage::~PictureDetailsPage() = default;
 void PictureDetailsPage::createContents(QWidget *parent)
 {
     using platform::GridData;
-    platform::FormToolkit &toolkit = m_managedForm->getToolkit();
-    auto *wrap = new platform::TableWrapLayout(parent);
-    wrap->setMargins(0, 0, 0, 0);
-    platform::TableWrapData sectionData(platform::TableWrapData::FILL, platform::TableWrapData::TOP);
-    sectionData.grabHorizontal = true;
-    m_section = toolkit.createSection(
-        parent, platform::Section::TITLE_BAR | platform::Section::DESCRIPTION, sectionData);
-    m_section->setText(translated("Picture Entry"));
-    m_section->setDescription(translated("The picture, title, rating and description of the entry."));
-    QWidget *client = toolkit.createComposite(m_section);
-    m_section->setClient(client);
+    platform::FormToolkit &toolkit = this->toolkit();
+    QWidget *client = createSectionClient(parent, translated("Picture Entry"),
+        translated("The picture, title, rating and description of the entry."));
     auto *grid = new platform::GridLayout(client, 4);
     grid->setMarginTop(10);
     grid->setVerticalSpacing(8);
@@ -95,22 +75,17 @@ void PictureDetailsPage::createContents(QWidget *parent)
     m_previewLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_previewLabel->setPixmap(m_placeholder);
 
-    std::vector<QPushButton *> buttons;
-    QWidget *box = platform::FormControlHelper::createButtonBox(client,
+    const std::vector<QPushButton *> buttons = createButtonColumn(client,
         { AppConstants::translated(AppConstants::BUTTON_CHOOSE_PICTURE),
             AppConstants::translated(AppConstants::BUTTON_CLEAR_PICTURE),
             AppConstants::translated(AppConstants::BUTTON_VIEW_PICTURE) },
-        buttons, true);
-    platform::setLayoutData(box, GridData(GridData::VERTICAL_ALIGN_BEGINNING));
-    const char *names[] = { "chooseButton", "clearButton", "viewButton" };
-    for (std::size_t i = 0; i < m_buttons.size() && i < buttons.size(); ++i) {
+        { "chooseButton", "clearButton", "viewButton" });
+    for (std::size_t i = 0; i < m_buttons.size() && i < buttons.size(); ++i)
         m_buttons[i] = buttons[i];
-        buttons[i]->setObjectName(QLatin1String(names[i]));
-    }
     connect(m_buttons[CHOOSE], &QPushButton::clicked, this, [this] {
         platform::SafeRunner::run("Choosing a picture", [this] {
             const std::optional<QString> path = PictureFile::choose(
-                m_section, AppConstants::translated(AppConstants::CHOOSE_PICTURE_TITLE));
+                section(), AppConstants::translated(AppConstants::CHOOSE_PICTURE_TITLE));
             if (path)
                 choosePicture(*path);
         });
@@ -205,7 +180,8 @@ void PictureDetailsPage::update()
     if (!m_titleText)
         return;
     m_updating = true;
-    showPreview();
+    showPreview(m_previewLabel, m_picture ? m_picture->getImage() : nullptr, m_previewWidth);
+    updateButtons();
     m_titleText->setText(m_picture ? m_picture->getName().value_or(QString()) : QString());
     const std::optional<int32_t> rating = m_picture ? m_picture->getNumber() : std::nullopt;
     const bool known = rating && *rating >= 0 && *rating < RATING_COUNT;
@@ -221,21 +197,6 @@ void PictureDetailsPage::update()
     m_updating = false;
 }
 
-void PictureDetailsPage::showPreview()
-{
-    const auto image = m_picture ? m_picture->getImage() : nullptr;
-    const QImage decoded
-        = PictureFile::decodeStored(image ? image->getScaledImageData() : std::nullopt);
-    if (decoded.isNull()) {
-        m_previewLabel->setPixmap(m_placeholder);
-    } else {
-        const QSize size = PictureFile::truncatedToLongSide(decoded.size(), m_previewWidth);
-        m_previewLabel->setPixmap(
-            QPixmap::fromImage(ImageDataConverter::scale(decoded, size.width(), size.height())));
-    }
-    updateButtons();
-}
-
 void PictureDetailsPage::updateButtons()
 {
     const bool hasImage = m_picture && m_picture->getImage();
@@ -243,12 +204,6 @@ void PictureDetailsPage::updateButtons()
         m_buttons[CLEAR]->setEnabled(hasImage);
     if (m_buttons[VIEW])
         m_buttons[VIEW]->setEnabled(hasImage);
-}
-
-void PictureDetailsPage::updateDirty() const
-{
-    if (m_updateDirty)
-        m_updateDirty();
 }
 
 QString PictureDetailsPage::ratingImageFor(std::optional<int32_t> rating)
@@ -261,25 +216,15 @@ bool PictureDetailsPage::choosePicture(const QString &path)
 {
     if (!m_picture)
         return false;
-    const QString title = AppConstants::translated(AppConstants::CHOOSE_PICTURE_TITLE);
-    const std::optional<ChosenPicture> chosen = PictureFile::readOrReport(m_section, title, path);
+    const std::optional<PreparedPicture> chosen = PictureFile::prepareOrReport(section(),
+        AppConstants::translated(AppConstants::CHOOSE_PICTURE_TITLE), path, { m_previewWidth });
     if (!chosen)
         return false;
-    const QSize size = PictureFile::truncatedToLongSide(chosen->image.size(), m_previewWidth);
-    QByteArray jpeg;
-    try {
-        jpeg = platform::ImageScaler::encodeJpeg(
-            ImageDataConverter::scale(chosen->image, size.width(), size.height()));
-    } catch (const platform::ImageError &error) {
-        platform::DialogService::instance().openError(m_section, title,
-            AppConstants::translated(AppConstants::PICTURE_FAILED).arg(error.message()));
-        return false;
-    }
     std::shared_ptr<ImageRecord> image = m_picture->getImage();
     if (!image)
         image = std::make_shared<ImageRecord>();
     image->setImageData(chosen->bytes);
-    image->setScaledImageData(jpeg);
+    image->setScaledImageData(chosen->jpeg);
     image->setName(chosen->name);
     m_picture->setImage(image);
     update();
@@ -291,21 +236,7 @@ bool PictureDetailsPage::choosePicture(const QString &path)
 
 void PictureDetailsPage::viewPicture() const
 {
-    const auto image = m_picture ? m_picture->getImage() : nullptr;
-    if (!image)
-        return;
-    PictureViewerDialog::view(m_section, AppConstants::translated(AppConstants::PICTURE_VIEWER_TITLE),
-        { PictureViewerDialog::viewingCopy(*image) }, 0);
-}
-
-void PictureDetailsPage::listenTo(QWidget *field)
-{
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (listener)
-            listener->attach(field);
-    }
+    viewImage(m_picture ? m_picture->getImage() : nullptr);
 }
 
 } // namespace quillmere

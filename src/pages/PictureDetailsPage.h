@@ -1,17 +1,12 @@
 #pragma once
 
-#include "editors/TextStateFocusListener.h"
-#include "editors/TextStateKeyListener.h"
-#include "editors/TextStateMouseListener.h"
-#include "platform/ui/forms/IDetailsPage.h"
+#include "pages/PictureDetailsPageBase.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QPixmap>
 #include <QPointer>
 
 #include <array>
@@ -20,10 +15,6 @@
 
 
 namespace quillmere {
-
-namespace platform {
-class Section;
-} // namespace platform
 
 class NamedLookupRecord;
 
@@ -34,7 +25,7 @@ class NamedLookupRecord;
 // test. A chosen file replaces the entry's picture (the file's bytes and a
 // JPEG copy whose longer side is the picture width); a file that is no
 // picture is refused with a message and nothing changes.
-class PictureDetailsPage : public QObject, public platform::IDetailsPage
+class PictureDetailsPage : public PictureDetailsPageBase
 {
     Q_OBJECT
 
@@ -48,21 +39,13 @@ public:
         TextStateMouseListener *mouseListener, TextStateFocusListener *focusListener);
     ~PictureDetailsPage() override;
 
-    void initialize(platform::ManagedForm *form) override { m_managedForm = form; }
     void createContents(QWidget *parent) override;
     void selectionChanged(platform::IFormPart *part, const platform::SelectionPtr &selection) override;
-    void refresh() override { update(); }
     void setFocus() override;
-    void commit(bool) override { }
-    bool isDirty() const override { return false; }
-    bool isStale() const override { return false; }
-    bool setFormInput(const platform::ObjectPtr &) override { return false; }
-    void dispose() override { }
 
     // Fills the controls from the entry on show.
-    void update();
+    void update() override;
     void updateButtons();
-    void updateDirty() const;
     // The image key of a rating; any value outside 0 to 5 gives that of 0.
     static QString ratingImageFor(std::optional<int32_t> rating);
 
@@ -80,20 +63,9 @@ public:
     QPlainTextEdit *getDescriptionText() const { return m_descriptionText; }
 
 private:
-    void showPreview();
-    void listenTo(QWidget *field);
-
-    std::function<void()> m_updateDirty;
-    QPointer<TextStateKeyListener> m_keyListener;
-    QPointer<TextStateMouseListener> m_mouseListener;
-    QPointer<TextStateFocusListener> m_focusListener;
-    platform::ManagedForm *m_managedForm = nullptr;
     std::shared_ptr<NamedLookupRecord> m_picture;
     int m_previewWidth;
     int m_previewHeight;
-    bool m_updating = false;
-    QPixmap m_placeholder;
-    QPointer<platform::Section> m_section;
     QPointer<QLabel> m_previewLabel;
     std::array<QPointer<QPushButton>, 3> m_buttons;
     QPointer<QLineEdit> m_titleText;

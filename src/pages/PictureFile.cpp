@@ -41,6 +41,37 @@ std::optional<ChosenPicture> PictureFile::readOrReport(
     }
 }
 
+std::optional<PreparedPicture> PictureFile::prepareOrReport(
+    QWidget *parent, const QString &title, const QString &path, const PictureSizes &sizes)
+{
+    const std::optional<ChosenPicture> chosen = readOrReport(parent, title, path);
+    if (!chosen)
+        return std::nullopt;
+    const QSize source = chosen->image.size();
+    const auto sizeFor = [&sizes, &source](int side) {
+        return sizes.rounded ? platform::ImageScaler::sizeForLongerSide(source, side)
+                             : truncatedToLongSide(source, side);
+    };
+    const QSize stored = sizeFor(sizes.storedSide);
+    const QImage storedImage = ImageDataConverter::scale(chosen->image, stored.width(), stored.height());
+    PreparedPicture picture;
+    picture.bytes = chosen->bytes;
+    picture.name = chosen->name;
+    picture.shown = storedImage;
+    if (sizes.uprightShownSide > 0 && source.height() >= source.width()) {
+        const QSize shown = sizeFor(sizes.uprightShownSide);
+        picture.shown = ImageDataConverter::scale(storedImage, shown.width(), shown.height());
+    }
+    try {
+        picture.jpeg = platform::ImageScaler::encodeJpeg(storedImage);
+    } catch (const platform::ImageError &error) {
+        platform::DialogService::instance().openError(
+            parent, title, AppConstants::translated(AppConstants::PICTURE_FAILED).arg(error.message()));
+        return std::nullopt;
+    }
+    return picture;
+}
+
 QString PictureFile::nameOf(const QString &path)
 {
     const QString fileName = QFileInfo(path).fileName();

@@ -21,6 +21,27 @@ struct ChosenPicture
     QString name;
 };
 
+// A chosen picture made ready to keep: the file's bytes, a JPEG copy at the
+// stored size, the picture as it is shown, and the name it is offered under.
+struct PreparedPicture
+{
+    QByteArray bytes;
+    QByteArray jpeg;
+    QImage shown;
+    QString name;
+};
+
+// The sizes a chosen picture is kept and shown at: the stored copy has its
+// longer side at storedSide; an upright or square picture is shown with its
+// longer side at uprightShownSide (0: as stored), a wide one as stored. The
+// other side is cut towards zero, or rounded.
+struct PictureSizes
+{
+    int storedSide;
+    int uprightShownSide = 0;
+    bool rounded = false;
+};
+
 // What the picture pages and wizards share when a file is chosen and when a
 // stored picture is previewed. Files are read and decoded with the shared
 // limits of the platform image helper.
@@ -36,6 +57,11 @@ public:
     // As read, but a failure is shown over the parent and gives nothing.
     static std::optional<ChosenPicture> readOrReport(
         QWidget *parent, const QString &title, const QString &path);
+
+    // As readOrReport, then scales the picture and encodes its JPEG copy; a
+    // failure of either is shown over the parent and gives nothing.
+    static std::optional<PreparedPicture> prepareOrReport(QWidget *parent, const QString &title,
+        const QString &path, const PictureSizes &sizes);
 
     // The file's name without folders and without its last extension; a name
     // without a dot is taken whole.

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "editors/TextStateFocusListener.h"
-#include "editors/TextStateKeyListener.h"
-#include "editors/TextStateMouseListener.h"
-#include "platform/ui/forms/IDetailsPage.h"
+#include "pages/PictureDetailsPageBase.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QPixmap>
 #include <QPointer>
 
 #include <functional>
@@ -18,10 +13,6 @@
 
 
 namespace quillmere {
-
-namespace platform {
-class Section;
-} // namespace platform
 
 class ImageRecord;
 class PositionedImageItemC;
@@ -32,7 +23,7 @@ class PositionedImageItemC;
 // shows it again when it is left; a blank description removes it. Each edit
 // goes into the picture, which is part of the working copy, and runs the
 // editor's dirty test.
-class PictureImageDetailsPage : public QObject, public platform::IDetailsPage
+class PictureImageDetailsPage : public PictureDetailsPageBase
 {
     Q_OBJECT
 
@@ -43,18 +34,11 @@ public:
         TextStateMouseListener *mouseListener, TextStateFocusListener *focusListener);
     ~PictureImageDetailsPage() override;
 
-    void initialize(platform::ManagedForm *form) override { m_managedForm = form; }
     void createContents(QWidget *parent) override;
     void selectionChanged(platform::IFormPart *part, const platform::SelectionPtr &selection) override;
-    void refresh() override { update(); }
     void setFocus() override;
-    void commit(bool) override { }
-    bool isDirty() const override { return false; }
-    bool isStale() const override { return false; }
-    bool setFormInput(const platform::ObjectPtr &) override { return false; }
-    void dispose() override { }
 
-    void update();
+    void update() override;
     void viewPicture() const;
 
     std::shared_ptr<ImageRecord> getImage() const;
@@ -64,18 +48,8 @@ public:
     QPlainTextEdit *getDescriptionText() const { return m_descriptionText; }
 
 private:
-    void listenTo(QWidget *field);
-
-    std::function<void()> m_updateDirty;
-    QPointer<TextStateKeyListener> m_keyListener;
-    QPointer<TextStateMouseListener> m_mouseListener;
-    QPointer<TextStateFocusListener> m_focusListener;
-    platform::ManagedForm *m_managedForm = nullptr;
     std::shared_ptr<PositionedImageItemC> m_item;
     int m_previewSize;
-    bool m_updating = false;
-    QPixmap m_placeholder;
-    QPointer<platform::Section> m_section;
     QPointer<QLabel> m_previewLabel;
     QPointer<QPushButton> m_viewButton;
     QPointer<QLineEdit> m_nameText;

@@ -2,12 +2,8 @@
 
 #include "core/AppActivator.h"
 #include "model/AppConstants.h"
-#include "pages/ImageDataConverter.h"
 #include "pages/PictureFile.h"
-#include "platform/base/ImageError.h"
-#include "platform/base/ImageScaler.h"
 #include "platform/base/JavaText.h"
-#include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/dialogs/MultiLineTextLimit.h"
 #include "wizards/ChildRecordWizard.h"
 #include "workbench/ComboClearKeyListener.h"
@@ -127,31 +123,15 @@ int ImageWizardPage::getValue() const
 
 bool ImageWizardPage::loadImage(const QString &path)
 {
-    const std::optional<ChosenPicture> picture
-        = PictureFile::readOrReport(getControl(), getTitle(), path);
-    if (!picture)
-        return false;
-    const QImage &image = picture->image;
     // The stored copy has its longer side at the picture width; an upright
     // picture is shown smaller, at the picture height.
-    const QSize stored = platform::ImageScaler::sizeForLongerSide(image.size(), m_imageWidth);
-    const QImage storedImage = ImageDataConverter::scale(image, stored.width(), stored.height());
-    QImage shownImage = storedImage;
-    if (image.height() >= image.width()) {
-        const QSize shown = platform::ImageScaler::sizeForLongerSide(image.size(), m_imageHeight);
-        shownImage = ImageDataConverter::scale(storedImage, shown.width(), shown.height());
-    }
-    QByteArray jpeg;
-    try {
-        jpeg = platform::ImageScaler::encodeJpeg(storedImage);
-    } catch (const platform::ImageError &error) {
-        platform::DialogService::instance().openError(getControl(), getTitle(),
-            AppConstants::translated(AppConstants::PICTURE_FAILED).arg(error.message()));
+    const std::optional<PreparedPicture> picture = PictureFile::prepareOrReport(
+        getControl(), getTitle(), path, { m_imageWidth, m_imageHeight, true });
+    if (!picture)
         return false;
-    }
     m_fileBytes = picture->bytes;
-    m_scaledBytes = jpeg;
-    m_shownImage = QPixmap::fromImage(shownImage);
+    m_scaledBytes = picture->jpeg;
+    m_shownImage = QPixmap::fromImage(picture->shown);
     showPreview();
     validate();
     m_nameText->setFocus();

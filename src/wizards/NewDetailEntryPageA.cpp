@@ -2,12 +2,8 @@
 
 #include "core/AppActivator.h"
 #include "model/AppConstants.h"
-#include "pages/ImageDataConverter.h"
 #include "pages/PictureFile.h"
-#include "platform/base/ImageError.h"
-#include "platform/base/ImageScaler.h"
 #include "platform/base/JavaText.h"
-#include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/dialogs/MultiLineTextLimit.h"
 #include "wizards/ChildRecordWizard.h"
 
@@ -95,31 +91,15 @@ QString NewDetailEntryPageA::getFilePath() const
 
 bool NewDetailEntryPageA::loadPicture(const QString &path)
 {
-    const std::optional<ChosenPicture> picture
-        = PictureFile::readOrReport(getControl(), getTitle(), path);
-    if (!picture)
-        return false;
-    const QImage &image = picture->image;
     // Stored with the longer side at the picture width; an upright picture is
     // shown smaller, at the picture height.
-    const QSize stored = PictureFile::truncatedToLongSide(image.size(), m_pictureWidth);
-    const QImage storedImage = ImageDataConverter::scale(image, stored.width(), stored.height());
-    QImage shownImage = storedImage;
-    if (image.height() >= image.width()) {
-        const QSize shown = PictureFile::truncatedToLongSide(image.size(), m_pictureHeight);
-        shownImage = ImageDataConverter::scale(storedImage, shown.width(), shown.height());
-    }
-    QByteArray jpeg;
-    try {
-        jpeg = platform::ImageScaler::encodeJpeg(storedImage);
-    } catch (const platform::ImageError &error) {
-        platform::DialogService::instance().openError(getControl(), getTitle(),
-            AppConstants::translated(AppConstants::PICTURE_FAILED).arg(error.message()));
+    const std::optional<PreparedPicture> picture = PictureFile::prepareOrReport(
+        getControl(), getTitle(), path, { m_pictureWidth, m_pictureHeight });
+    if (!picture)
         return false;
-    }
     m_sourceBytes = picture->bytes;
-    m_pictureBytes = jpeg;
-    m_shownImage = QPixmap::fromImage(shownImage);
+    m_pictureBytes = picture->jpeg;
+    m_shownImage = QPixmap::fromImage(picture->shown);
     m_pictureLabel->setPixmap(m_shownImage);
     m_fileField->setText(QDir::toNativeSeparators(path));
     m_name = picture->name;

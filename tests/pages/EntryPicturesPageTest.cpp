@@ -6,10 +6,14 @@
 #include "platform/base/ImageScaler.h"
 #include "platform/ui/viewers/TableViewer.h"
 
+#include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace quillmere::test {
@@ -157,6 +161,70 @@ TEST_F(EntryPicturesPageTest, addsWithTheNoteAsCaptionAndEditsAndClearsTheDescri
     EXPECT_EQ(storedValue("SELECT COUNT(*) FROM captioned_image_record WHERE parent_id = ?",
                   PARENT_ID),
         2);
+}
+
+TEST_F(EntryPicturesPageTest, addWithoutASourceGoesThroughThePictureWizardAndANonPictureIsRefused)
+{
+    using Kind = platform::DialogServiceScripted::Kind;
+    EntryPicturesPage::setPictureSource(nullptr);
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("Quay.png"));
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(path, "PNG"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    dialogs->finishDialog([](QDialog &w) {
+        w.findChild<QPushButton *>(QStringLiteral("browseButton"))->click();
+        w.findChild<QLineEdit *>(QStringLiteral("nameField"))->setText(QStringLiteral("Quay at dusk"));
+        w.findChild<QPlainTextEdit *>(QStringLiteral("noteField"))
+            ->setPlainText(QStringLiteral(" low tide "));
+    });
+    dialogs->answerPath(path);
+    QTest::mouseClick(pictures->getTableButton(0), Qt::LeftButton);
+    const auto &list = working().getSecondItems();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1U);
+    const auto &added = list->front();
+    ASSERT_NE(added->getImage(), nullptr);
+    EXPECT_EQ(added->getImage()->getName(), QStringLiteral("Quay at dusk"));
+    EXPECT_EQ(added->getImage()->getImageData(), bytes);
+    ASSERT_NE(added->getCaption(), nullptr) << "the wizard's note becomes the caption";
+    EXPECT_EQ(added->getCaption()->getName(), QStringLiteral("low tide"));
+    EXPECT_EQ(added->getPosition(), 1);
+    EXPECT_TRUE(editor->isDirty());
+
+    editor->getContext()->acceptCopy();
+    editor->setDirty(false);
+    dialogs->cancelDialog([](QDialog &w) {
+        w.findChild<QPushButton *>(QStringLiteral("browseButton"))->click();
+    });
+    dialogs->answerPath(path);
+    QTest::mouseClick(pictures->getTableButton(0), Qt::LeftButton);
+    ASSERT_TRUE(working().getSecondItems());
+    EXPECT_EQ(working().getSecondItems()->size(), 1U) << "a cancelled wizard adds nothing";
+    EXPECT_FALSE(editor->isDirty());
+
+    // Choosing a file that is no picture for the selected one keeps its picture.
+    pictures->selectRow(0);
+    const std::shared_ptr<ImageRecord> shown = working().getSecondItems()->front()->getImage();
+    ASSERT_NE(shown, nullptr);
+    const std::optional<QByteArray> preview = shown->getScaledImageData();
+    const QString notAPicture = files.filePath(QStringLiteral("notes.jpg"));
+    QFile text(notAPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture at all");
+    text.close();
+    dialogs->answerPath(notAPicture);
+    QTest::mouseClick(pictures->getPreviewButton(0), Qt::LeftButton);
+    EXPECT_EQ(dialogs->count(Kind::Error), 1);
+    EXPECT_EQ(working().getSecondItems()->front()->getImage(), shown);
+    EXPECT_EQ(shown->getScaledImageData(), preview);
+    EXPECT_EQ(shown->getName(), QStringLiteral("Quay at dusk"));
+    EXPECT_FALSE(editor->isDirty());
+    EXPECT_EQ(dialogs->unanswered(), 0);
 }
 
 TEST_F(EntryPicturesPageTest, previewSizesCutUprightPicturesAndRoundWideOnes)

@@ -381,6 +381,16 @@ TEST_F(DetailsPagesTest, pictureEntryShowsTitleRatingAndPictureAndEditsOnlyWhenT
     details.getButton(PictureDetailsPage::CHOOSE)->click();
     EXPECT_EQ(dialogs->count(Kind::Error), 1);
     EXPECT_EQ(working->getImage()->getName(), QStringLiteral("pond")) << "a failed choice keeps the picture";
+    const QString text = files.filePath(QStringLiteral("notes.jpg"));
+    QFile notAPicture(text);
+    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.write("no picture at all");
+    notAPicture.close();
+    const std::optional<QByteArray> kept = working->getImage()->getImageData();
+    dialogs->answerPath(text);
+    details.getButton(PictureDetailsPage::CHOOSE)->click();
+    EXPECT_EQ(dialogs->count(Kind::Error), 2);
+    EXPECT_EQ(working->getImage()->getImageData(), kept) << "a file that is no picture keeps it";
 
     details.getButton(PictureDetailsPage::CLEAR)->click();
     EXPECT_EQ(working->getImage(), nullptr);
