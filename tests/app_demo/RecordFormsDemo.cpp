@@ -1,19 +1,31 @@
 // Starts the program on a data directory of its own with a few sample records
 // and, once its window is up, opens one creation wizard, the text details
 // editor or the File > New menu, the notes list, summary list or profile
-// editor, a composite record's link items or measure items page, or one
-// preference page, to look at them on a real display.
+// editor, a composite record's link items or measure items page, one
+// preference page, or a picture page of the record tree editor or the entry
+// editor, to look at them on a real display.
 //
 //   record_forms_demo <data dir>
 //       <entry|a|b|c|d|e|f|details|menu|notes|entries|summary|profile|links|measures|display|records>
+//   record_forms_demo <data dir> <pictures|references|group-picture|picture-entry>
+//       [filled|empty|upright]
 
 #include "core/AppActivator.h"
 #include "core/DataAccessHandle.h"
 #include "core/RecordRegistry.h"
 #include "core/ResultRowReader.h"
 #include "model/AppConstants.h"
-#include "model/CompositeRecordEditorInput.h"
 #include "core/RecordDaoConstants.h"
+#include "model/CompositeRecord.h"
+#include "model/CompositeRecordEditorInput.h"
+#include "model/EntryRecord.h"
+#include "model/EntryRecordEditorInput.h"
+#include "model/ImageRecord.h"
+#include "model/LookupItem.h"
+#include "model/NamedGroupRecord.h"
+#include "model/NamedLookupRecord.h"
+#include "model/PositionedImageItemB.h"
+#include "model/PositionedImageItemC.h"
 #include "model/ItemListA.h"
 #include "model/ItemListAEditorInput.h"
 #include "model/ItemListB.h"
@@ -21,8 +33,12 @@
 #include "model/TextDetailsRecordEditorInput.h"
 #include "model/TextProfileRecordEditorInput.h"
 #include "pages/ChildListPage.h"
+#include "pages/EntryEditorPageA.h"
 #include "pages/OrderedChildListPage.h"
+#include "pages/PictureFile.h"
+#include "pages/RecordPicturesPage.h"
 #include "pages/TreeEditorFifthPage.h"
+#include "platform/base/ImageScaler.h"
 #include "persistence/ChangeDaoConstants.h"
 #include "platform/ui/forms/FormEditor.h"
 #include "platform/ui/workbench/PreferenceDialog.h"
@@ -37,11 +53,15 @@
 #include "workbench/DisplayOptionsPreferencePage.h"
 #include "workbench/RecordSelectionPreferencePage.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QBuffer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdio>
 #include <functional>
@@ -169,15 +189,199 @@ const std::map<QString, std::function<void(platform::WorkbenchPage &)>> EDITORS 
         } },
 };
 
-void show(const QString &what)
+
+// A picture of the size with a sun over hills, as a stored image: the PNG as
+// its file bytes and a JPEG copy with the longer side at the picture width.
+std::shared_ptr<ImageRecord> samplePicture(const QString &name, QSize size, QColor sky)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(sky);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(240, 200, 60));
+    const int sun = std::min(size.width(), size.height()) / 4;
+    painter.drawEllipse(QRect(size.width() / 6, size.height() / 8, sun, sun));
+    painter.setBrush(QColor(60, 130, 60));
+    painter.drawEllipse(QRect(-size.width() / 4, size.height() * 3 / 5, size.width(), size.height()));
+    painter.setBrush(QColor(40, 100, 50));
+    painter.drawEllipse(QRect(size.width() / 3, size.height() * 2 / 3, size.width(), size.height()));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QSize stored = PictureFile::truncatedToLongSide(
+        size, AppActivator::getDefault()->getPictureWidth());
+    auto picture = std::make_shared<ImageRecord>();
+    picture->setName(name);
+    picture->setImageData(png);
+    picture->setScaledImageData(platform::ImageScaler::encodeJpeg(
+        image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    auto note = std::make_shared<LookupItem>();
+    note->setName(QStringLiteral("Taken from the gate in the evening light."));
+    picture->setLookupItem(note);
+    return picture;
+}
+
+QSize pictureSize(bool upright)
+{
+    return upright ? QSize(900, 1350) : QSize(1600, 1000);
+}
+
+// Gives the first composite record pictures of its own and one group with a
+// picture of the group and two picture entries (one without a picture).
+std::shared_ptr<CompositeRecord> compositeWithPictures(bool filled, bool upright)
+{
+    const auto records = registry().getCompositeRecordList();
+    if (!records || records->empty() || !records->front()->getId())
+        return nullptr;
+    ResultRowReader &connection = *AppActivator::getDefault()->getDataAccessHandle()->openConnection();
+    const ChangeDaoConstants &daos = ChangeDaoConstants::get();
+    const auto stored = daos.ANCHOR_CHANGE_DAO.load(connection, *records->front()->getId(), registry());
+    if (!filled || !stored)
+        return records->front();
+    const std::shared_ptr<CompositeRecord> record = stored->copy();
+    auto items = std::make_shared<std::vector<std::shared_ptr<PositionedImageItemC>>>();
+    const char *names[] = { "Gate in May", "Long border", "Pond after rain" };
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_shared<PositionedImageItemC>();
+        item->setImage(samplePicture(QString::fromLatin1(names[i]),
+            pictureSize(upright != (i == 1)), QColor(120 + 40 * i, 170, 220)));
+        item->setPosition(i + 1);
+        item->setParentId(record->getId());
+        items->push_back(item);
+    }
+    record->setImageItems(items);
+
+    auto group = std::make_shared<NamedGroupRecord>();
+    group->setName(QStringLiteral("Spring survey"));
+    group->setParentId(record->getId());
+    auto groupPicture = std::make_shared<PositionedImageItemC>();
+    groupPicture->setImage(samplePicture(
+        QStringLiteral("Survey overview"), pictureSize(upright), QColor(150, 190, 230)));
+    groupPicture->setPosition(0);
+    groupPicture->setParentId(record->getId());
+    group->setGroupItems(std::make_shared<std::vector<std::shared_ptr<PositionedImageItemC>>>(
+        std::vector<std::shared_ptr<PositionedImageItemC>> { groupPicture }));
+    auto entries = std::make_shared<std::vector<std::shared_ptr<NamedLookupRecord>>>();
+    for (int i = 0; i < 2; ++i) {
+        auto entry = std::make_shared<NamedLookupRecord>();
+        entry->setName(i == 0 ? QStringLiteral("Frogspawn") : QStringLiteral("No picture yet"));
+        entry->setNumber(i == 0 ? 4 : 0);
+        if (i == 0) {
+            entry->setImage(samplePicture(QStringLiteral("frogspawn"), pictureSize(upright),
+                QColor(110, 160, 200)));
+            auto note = std::make_shared<LookupItem>();
+            note->setName(QStringLiteral("In the shallow corner, two clumps."));
+            entry->setLookupItem(note);
+        }
+        entries->push_back(entry);
+    }
+    group->setLookupRecords(entries);
+    record->setGroups(std::make_shared<std::vector<std::shared_ptr<NamedGroupRecord>>>(
+        std::vector<std::shared_ptr<NamedGroupRecord>> { group }));
+    daos.ANCHOR_CHANGE_DAO.save(connection, stored, record);
+    connection.commit();
+    registry().updateCompositeRecord(record);
+    return record;
+}
+
+// Selects the tree row whose text is the label, expanding the tree first.
+bool selectTreeRow(QTreeView *tree, const QString &label)
+{
+    tree->expandAll();
+    QAbstractItemModel *model = tree->model();
+    std::function<bool(const QModelIndex &)> visit = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data().toString() == label) {
+                tree->setCurrentIndex(index);
+                return true;
+            }
+            if (visit(index))
+                return true;
+        }
+        return false;
+    };
+    return visit({});
+}
+
+// The pictures pages: the record tree editor's pictures page or its details
+// page with a group picture or a picture entry selected, or the entry
+// editor's references page.
+void showPictures(platform::WorkbenchPage &page, const QString &what, const QString &variant)
+{
+    // The details pages always have the group; "empty" selects the entry
+    // without a picture there.
+    const bool listPage = what == QLatin1String("pictures") || what == QLatin1String("references");
+    const bool filled = !listPage || variant != QLatin1String("empty");
+    const bool upright = variant == QLatin1String("upright");
+    const std::shared_ptr<CompositeRecord> record = compositeWithPictures(filled, upright);
+    if (!record)
+        return;
+    if (what == QLatin1String("references")) {
+        auto entry = std::make_shared<EntryRecord>();
+        entry->setRelatedRecord(record);
+        entry->setFirstDate(QDateTime(QDate(2026, 5, 4), QTime(12, 0)));
+        if (filled) {
+            auto items = std::make_shared<std::vector<std::shared_ptr<PositionedImageItemB>>>();
+            for (int i = 0; i < 2; ++i) {
+                auto item = std::make_shared<PositionedImageItemB>();
+                item->setImage(samplePicture(i == 0 ? QStringLiteral("Seed trays")
+                                                    : QStringLiteral("Cold frame"),
+                    pictureSize(upright != (i == 1)), QColor(200, 180, 140)));
+                item->setPosition(i + 1);
+                items->push_back(item);
+            }
+            entry->setImageItems(items);
+        }
+        ResultRowReader &connection
+            = *AppActivator::getDefault()->getDataAccessHandle()->openConnection();
+        ChangeDaoConstants::get().CHILD_COLLECTION_SYNC.save(connection, nullptr, entry);
+        connection.commit();
+        registry().addEntryRecord(entry);
+        auto *editor = dynamic_cast<platform::FormEditor *>(
+            page.openEditor(std::make_shared<EntryRecordEditorInput>(entry, QString(), QString()),
+                QString::fromLatin1(AppConstants::EDITOR_ENTRY_RECORD)));
+        if (editor)
+            editor->setActivePage(QString::fromLatin1(EntryEditorPageA::PAGE_ID));
+        return;
+    }
+    auto *editor = dynamic_cast<platform::FormEditor *>(
+        page.openEditor(std::make_shared<CompositeRecordEditorInput>(record, QString(), QString()),
+            QString::fromLatin1(AppConstants::EDITOR_COMPOSITE_RECORD)));
+    if (!editor)
+        return;
+    if (what == QLatin1String("pictures")) {
+        editor->setActivePage(QString::fromLatin1(RecordPicturesPage::PAGE_ID));
+        return;
+    }
+    // The details page is the second page.
+    editor->setActivePage(1);
+    const QString label = what == QLatin1String("group-picture")
+        ? QStringLiteral("Survey overview")
+        : (variant == QLatin1String("empty") ? QStringLiteral("No picture yet")
+                                             : QStringLiteral("Frogspawn"));
+    QTimer::singleShot(300, [editor, label] {
+        for (QTreeView *tree : editor->getPageTabs()->findChildren<QTreeView *>())
+            if (selectTreeRow(tree, label))
+                return;
+        std::fprintf(stderr, "no tree row %s\n", qPrintable(label));
+    });
+}
+
+void show(const QString &what, const QString &variant)
 {
     platform::Workbench *workbench = platform::Workbench::getInstance();
     platform::WorkbenchWindow *window = workbench ? workbench->getActiveWorkbenchWindow() : nullptr;
     if (!window) {
-        QTimer::singleShot(500, [what] { show(what); });
+        QTimer::singleShot(500, [what, variant] { show(what, variant); });
         return;
     }
-    if (what == QLatin1String("details")) {
+    if (what == QLatin1String("pictures") || what == QLatin1String("references")
+        || what == QLatin1String("group-picture") || what == QLatin1String("picture-entry")) {
+        showPictures(*window->getActivePage(), what, variant);
+    } else if (what == QLatin1String("details")) {
         const auto records
             = AppActivator::getDefault()->getRecordRegistry()->getTextDetailsRecordList();
         if (records && !records->empty())
@@ -236,6 +440,7 @@ int main(int argc, char **argv)
     context.dataDirectory = QString::fromLocal8Bit(argv[1]);
     seed(context.dataDirectory);
     const QString what = QString::fromLocal8Bit(argv[2]);
-    QTimer::singleShot(1000, [what] { show(what); });
+    const QString variant = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    QTimer::singleShot(1000, [what, variant] { show(what, variant); });
     return AppApplication().run(context);
 }
