@@ -40,6 +40,8 @@ PreferenceDialog::PreferenceDialog(
     splitter->addWidget(m_tree);
     splitter->addWidget(m_stack);
     splitter->setStretchFactor(1, 1);
+    // The page names are short: the page gets the room, not the tree.
+    splitter->setSizes({ 160, 560 });
 
     auto *buttons = new QDialogButtonBox(
         QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
