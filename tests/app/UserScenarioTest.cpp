@@ -8,7 +8,9 @@
 
 #include <QAbstractSpinBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -426,6 +428,52 @@ TEST_F(UserScenarioTest, aBlankNameIsRefusedATooLongOneCutAndNothingIsHalfWritte
 
     restart();
     EXPECT_EQ(rows("text_details_record"), before + 1);
+    auto integrity = connection().executeQuery(QStringLiteral("PRAGMA integrity_check"));
+    ASSERT_TRUE(integrity.next());
+    EXPECT_EQ(integrity.getText(1), QStringLiteral("ok"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check")), 0);
+}
+
+TEST_F(UserScenarioTest, aFileThatIsNoPictureIsRefusedWithAMessageAndARealOneIsKept)
+{
+    QFile notAPicture(QDir(dataDir.path()).filePath(QStringLiteral("notes.png")));
+    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.write("just some text, no picture");
+    notAPicture.close();
+    const QString picture = QDir(dataDir.path()).filePath(QStringLiteral("seeds.png"));
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(picture));
+
+    dialogs->finishDialog([](QDialog &w) { typeInto(w, "nameText", QStringLiteral("Notes")); });
+    ASSERT_TRUE(choose(menuPath("Note List...")));
+    platform::EditorPart *editor = activeEditor();
+    ASSERT_NE(editor, nullptr);
+    showPage(QStringLiteral("Notes"));
+    const int pictures = rows("image_record");
+
+    dialogs->clear();
+    dialogs->answerPath(notAPicture.fileName());
+    clickButton(*editor->getContainer(), "loadPictureButton");
+    EXPECT_EQ(dialogs->count(Kind::Error), 1) << "a clear message";
+    EXPECT_FALSE(editor->isDirty()) << "nothing changed";
+
+    dialogs->clear();
+    dialogs->answerPath(picture);
+    clickButton(*editor->getContainer(), "loadPictureButton");
+    EXPECT_EQ(dialogs->count(Kind::Error), 0);
+    EXPECT_TRUE(editor->isDirty());
+    ASSERT_TRUE(choose({ QStringLiteral("File"), QStringLiteral("Save") }));
+    EXPECT_FALSE(editor->isDirty());
+
+    restart();
+    EXPECT_EQ(rows("image_record"), pictures + 1);
+    QTreeView *tree = treeOf(AppConstants::VIEW_RECORD_TREE, QStringLiteral("Records"));
+    click(tree, rowWith(tree, QStringLiteral("Notes")), true);
+    ASSERT_NE(activeEditor(), nullptr);
+    showPage(QStringLiteral("Notes"));
+    EXPECT_TRUE(editorWidget<QPushButton>("clearPictureButton")->isEnabled())
+        << "the saved picture is shown again";
     auto integrity = connection().executeQuery(QStringLiteral("PRAGMA integrity_check"));
     ASSERT_TRUE(integrity.next());
     EXPECT_EQ(integrity.getText(1), QStringLiteral("ok"));
