@@ -13,6 +13,9 @@
 #include "model/PositionedLinkRecord.h"
 #include "model/RecordText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillmere {
 
 bool EntryRecord::equals(const platform::Object *other) const
@@ -96,7 +99,25 @@ std::shared_ptr<EntryRecord> EntryRecord::copy() const
     copy->m_linkRecords = M::copyRecordList(m_linkRecords);
     copy->m_measureItems = M::copyRecordList(m_measureItems);
     copy->m_imageItems = M::copyRecordList(m_imageItems);
+    copy->pointCopiedMeasuresAtOwnLinks(*this);
     return copy;
+}
+
+// A measure names one of its entry's link records by object. The copied measures still name the
+// source's ones, so a copy would see later edits of the source's links (and keep them alive):
+// point each at the copied link in the same place.
+void EntryRecord::pointCopiedMeasuresAtOwnLinks(const EntryRecord &source)
+{
+    if (!m_measureItems || !m_linkRecords || !source.m_linkRecords)
+        return;
+    const RecordList<PositionedLinkRecord> &sourceLinks = source.m_linkRecords;
+    for (const auto &item : *m_measureItems) {
+        if (!item || !item->getFirstLink())
+            continue;
+        const auto place = std::find(sourceLinks->begin(), sourceLinks->end(), item->getFirstLink());
+        if (place != sourceLinks->end())
+            item->setFirstLink(m_linkRecords->at(std::distance(sourceLinks->begin(), place)));
+    }
 }
 
 std::shared_ptr<EntryRecord> EntryRecord::copyWithoutChildren() const

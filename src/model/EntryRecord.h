@@ -41,7 +41,8 @@ public:
     // Id, the related record by deepEquals and the four dates; no list takes
     // part.
     bool fieldsEqual(const IEntity *other) const override;
-    // copyWithoutChildren, then a new list of copies for every present list.
+    // copyWithoutChildren, then a new list of copies for every present list; a measure that
+    // names one of the source's link records names the copy's link in its place.
     std::shared_ptr<EntryRecord> copy() const;
     // Id, related record (shared) and dates; all nine lists are left absent.
     std::shared_ptr<EntryRecord> copyWithoutChildren() const;
@@ -106,6 +107,8 @@ public:
     void setImageItems(RecordList<PositionedImageItemB> items) { m_imageItems = std::move(items); }
 
 private:
+    void pointCopiedMeasuresAtOwnLinks(const EntryRecord &source);
+
     std::optional<int32_t> m_id;
     std::shared_ptr<CompositeRecord> m_relatedRecord;
     std::optional<QDateTime> m_firstDate;

@@ -155,6 +155,36 @@ TEST(EntryRecord, ChildrenOfTheCopyMoveApartFromTheSource)
     EXPECT_FALSE(source->deepEquals(copy.get()));
 }
 
+TEST(EntryRecord, CopiedMeasuresNameTheCopysOwnLinks)
+{
+    EntryRecord source;
+    auto links = makeRecordList<PositionedLinkRecord>();
+    for (int32_t id : { 5, 6 }) {
+        auto link = std::make_shared<PositionedLinkRecord>();
+        link->setId(id);
+        links->push_back(link);
+    }
+    auto stranger = std::make_shared<PositionedLinkRecord>(); // a link the entry does not list
+    stranger->setId(9);
+    auto measures = makeRecordList<EntryMeasureItem>();
+    for (const auto &link : { links->at(1), stranger }) {
+        auto measure = std::make_shared<EntryMeasureItem>();
+        measure->setFirstLink(link);
+        measures->push_back(measure);
+    }
+    source.setLinkRecords(links);
+    source.setMeasureItems(measures);
+
+    const auto copy = source.copy();
+    EXPECT_EQ(copy->getMeasureItems()->at(0)->getFirstLink(), copy->getLinkRecords()->at(1));
+    EXPECT_EQ(copy->getMeasureItems()->at(1)->getFirstLink(), stranger) << "not one of the entry's links";
+    EXPECT_TRUE(source.deepEquals(copy.get()));
+
+    links->at(1)->setId(60);
+    EXPECT_EQ(copy->getMeasureItems()->at(0)->getFirstLink()->getId(), 6)
+        << "editing the source's link leaves the copy alone";
+}
+
 TEST(EntryRecord, SortsByFirstThenSecondDate)
 {
     const auto early = entry(instant(1000), instant(9000));
