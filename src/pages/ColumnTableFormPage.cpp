@@ -8,6 +8,7 @@
 #include "model/TextDetailsRecord.h"
 #include "model/TextProfileRecord.h"
 #include "pages/PictureSection.h"
+#include "pages/NoteText.h"
 #include "pages/RecordPageFields.h"
 #include "platform/base/JavaText.h"
 #include "platform/base/Logger.h"
@@ -390,7 +391,7 @@ void ColumnTableFormPage::createDetailsSection(platform::ManagedForm *managedFor
     noteData.horizontalSpan = 4;
     noteData.heightHint = 120;
     m_noteText = toolkit.createMultiLineText(
-        client, RecordPageFields::noteText(working.getFirstPart()), noteData);
+        client, NoteText::shown(working.getFirstPart()), noteData);
     m_noteText->setObjectName(QStringLiteral("noteText"));
     platform::MultiLineTextLimit::apply(m_noteText, NOTE_LIMIT);
     connect(m_noteText, &QPlainTextEdit::textChanged, this, [this] {
@@ -398,7 +399,7 @@ void ColumnTableFormPage::createDetailsSection(platform::ManagedForm *managedFor
             return;
         Profile &record = *m_context->getWorking();
         record.setFirstPart(
-            RecordPageFields::noteWith(record.getFirstPart(), m_noteText->toPlainText()));
+            NoteText::with(record.getFirstPart(), m_noteText->toPlainText()));
         written();
     });
     RecordPageFields::attachShared(m_noteText, m_keyListener, m_mouseListener, m_focusListener);

@@ -1,6 +1,7 @@
 #include "pages/NameNoteSection.h"
 
 #include "editors/AppFormPageBase.h"
+#include "pages/NoteText.h"
 #include "pages/RecordPageFields.h"
 #include "platform/base/JavaText.h"
 #include "platform/ui/dialogs/MultiLineTextLimit.h"
@@ -44,7 +45,7 @@ NameNoteSection::NameNoteSection(AppFormPageBase &page, platform::ManagedForm *m
     GridData noteData(GridData::FILL_BOTH);
     noteData.heightHint = noteHeight;
     m_noteText = toolkit.createMultiLineText(
-        client, RecordPageFields::noteText(m_binding.note()), noteData);
+        client, NoteText::shown(m_binding.note()), noteData);
     m_noteText->setObjectName(QStringLiteral("noteText"));
     platform::MultiLineTextLimit::apply(m_noteText, NOTE_LIMIT);
     m_updating = false;
@@ -64,7 +65,7 @@ NameNoteSection::NameNoteSection(AppFormPageBase &page, platform::ManagedForm *m
     connect(m_noteText, &QPlainTextEdit::textChanged, this, [this] {
         if (m_updating || !m_noteText)
             return;
-        m_binding.setNote(RecordPageFields::noteWith(m_binding.note(), m_noteText->toPlainText()));
+        m_binding.setNote(NoteText::with(m_binding.note(), m_noteText->toPlainText()));
         m_binding.changed();
     });
 }

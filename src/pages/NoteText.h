@@ -29,21 +29,25 @@ public:
         return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
     }
 
+    // The note after the user typed `text`: none for a blank text, else the
+    // current note (or a new one when there is none) holding the trimmed text.
+    static std::shared_ptr<LookupItem> with(std::shared_ptr<LookupItem> current, const QString &text)
+    {
+        const std::optional<QString> note = value(text);
+        if (!note)
+            return nullptr;
+        if (!current)
+            current = std::make_shared<LookupItem>();
+        current->setName(note);
+        return current;
+    }
+
     // A text for a record without a note attaches a new one; a text for one
     // with a note changes it; no text removes the note.
     template<typename Holder>
     static void apply(Holder &holder, const QString &text)
     {
-        const std::optional<QString> note = value(text);
-        if (!note) {
-            holder.setLookupItem(nullptr);
-        } else if (const auto held = holder.getLookupItem()) {
-            held->setName(note);
-        } else {
-            auto created = std::make_shared<LookupItem>();
-            created->setName(note);
-            holder.setLookupItem(created);
-        }
+        holder.setLookupItem(with(holder.getLookupItem(), text));
     }
 };
 

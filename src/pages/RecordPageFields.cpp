@@ -27,22 +27,6 @@ std::optional<QString> trimmedOrAbsent(const QString &text)
     return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
 
-QString noteText(const std::shared_ptr<LookupItem> &note)
-{
-    return note ? note->getName().value_or(QString()) : QString();
-}
-
-std::shared_ptr<LookupItem> noteWith(std::shared_ptr<LookupItem> current, const QString &text)
-{
-    const std::optional<QString> trimmed = trimmedOrAbsent(text);
-    if (!trimmed)
-        return nullptr;
-    if (!current)
-        current = std::make_shared<LookupItem>();
-    current->setName(trimmed);
-    return current;
-}
-
 void attachShared(QWidget *field, TextStateKeyListener *key, TextStateMouseListener *mouse,
     TextStateFocusListener *focus)
 {

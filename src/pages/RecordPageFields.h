@@ -29,13 +29,6 @@ void markInvalid(QLineEdit *field, const QString &reason);
 // The trimmed text, absent when nothing is left.
 std::optional<QString> trimmedOrAbsent(const QString &text);
 
-// The shown text of a note: its name, or empty without a note.
-QString noteText(const std::shared_ptr<LookupItem> &note);
-
-// The note after the user typed `text`: none for a blank text, else the
-// current note (or a new one when there is none) holding the trimmed text.
-std::shared_ptr<LookupItem> noteWith(std::shared_ptr<LookupItem> current, const QString &text);
-
 // Attaches the editor's three shared listeners (any may be null) to a field.
 void attachShared(QWidget *field, TextStateKeyListener *key, TextStateMouseListener *mouse,
     TextStateFocusListener *focus);
