@@ -201,12 +201,12 @@ platform::TableViewerColumn *addColumn(platform::TableViewer *viewer,
 // The column buttons of a table section, each run through SafeRunner.
 template<std::size_t N>
 QWidget *createTableButtons(QWidget *client,
-    const std::vector<platform::FormControlHelper::ActionButton> &specs,
+    const std::vector<platform::FormControlHelper::ActionButton> &actions,
     std::array<QPointer<QPushButton>, N> &buttons, const char *where)
 {
     std::vector<QPushButton *> made;
     QWidget *box
-        = platform::FormControlHelper::createActionButtonBox(client, specs, made, true, where);
+        = platform::FormControlHelper::createActionButtonBox(client, actions, made, true, where);
     platform::setLayoutData(box, platform::GridData(platform::GridData::VERTICAL_ALIGN_BEGINNING));
     for (std::size_t i = 0; i < buttons.size() && i < made.size(); ++i)
         buttons[i] = made[i];

@@ -43,24 +43,24 @@ QWidget *FormControlHelper::createButtonBox(QWidget *parent,
 }
 
 QWidget *FormControlHelper::createActionButtonBox(QWidget *parent,
-    const std::vector<ActionButton> &specs, std::vector<QPushButton *> &buttons, bool vertical,
+    const std::vector<ActionButton> &actions, std::vector<QPushButton *> &buttons, bool vertical,
     const char *where)
 {
     std::vector<std::optional<QString>> labels;
-    labels.reserve(specs.size());
-    for (const ActionButton &spec : specs)
-        labels.push_back(spec.label);
+    labels.reserve(actions.size());
+    for (const ActionButton &action : actions)
+        labels.push_back(action.label);
     buttons.clear();
     QWidget *box = createButtonBox(parent, labels, buttons, vertical);
     std::size_t made = 0;
-    for (const ActionButton &spec : specs) {
-        if (!spec.label)
+    for (const ActionButton &action : actions) {
+        if (!action.label)
             continue;
         QPushButton *button = buttons[made++];
-        button->setObjectName(spec.objectName);
-        if (spec.action) {
+        button->setObjectName(action.objectName);
+        if (action.action) {
             QObject::connect(button, &QPushButton::clicked, button,
-                [where, action = spec.action] { SafeRunner::run(where, action); });
+                [where, run = action.action] { SafeRunner::run(where, run); });
         }
     }
     return box;

@@ -39,7 +39,7 @@ public:
     // A box as createButtonBox makes it, each button named and connected: a
     // click runs the button's action through SafeRunner under `where` (a
     // literal), so that a failure is reported and the window stays usable.
-    static QWidget *createActionButtonBox(QWidget *parent, const std::vector<ActionButton> &specs,
+    static QWidget *createActionButtonBox(QWidget *parent, const std::vector<ActionButton> &actions,
         std::vector<QPushButton *> &buttons, bool vertical, const char *where);
     // A push button in parent's grid that fills its cells and has the
     // standard button width.
