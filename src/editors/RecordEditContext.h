@@ -62,20 +62,19 @@ public:
         RecordPtr fresh = read(*connection, *id);
         if (!fresh)
             throw std::out_of_range("The edited record is no longer stored");
-        prepare(*fresh);
         m_stored = std::move(fresh);
-        takeIntoWorking(copyOf(*m_stored));
+        takeIntoWorking(m_stored->copy());
     }
 
     // The working copy takes the stored state again.
-    void revert() { takeIntoWorking(copyOf(*m_stored)); }
+    void revert() { takeIntoWorking(m_stored->copy()); }
 
     // After a successful save: the picture bytes loaded for the save are
     // dropped, and a copy of the working copy becomes the stored state.
     void accept()
     {
         clearTransient(*m_working);
-        m_stored = copyOf(*m_working);
+        m_stored = m_working->copy();
     }
 
 protected:
@@ -97,8 +96,6 @@ protected:
 
     // The stored record of the id; may throw (SqlError, std::out_of_range).
     virtual RecordPtr read(ResultRowReader &connection, int32_t id) const = 0;
-    // Makes a read or copied record consistent within itself.
-    virtual void prepare(Record &) const { }
     virtual void clearTransient(Record &) const { }
 
 private:
@@ -108,13 +105,6 @@ private:
         if (!instance)
             throw platform::IllegalStateError(QStringLiteral("The program is not started"));
         return *instance;
-    }
-
-    RecordPtr copyOf(const Record &record) const
-    {
-        RecordPtr copy = record.copy();
-        prepare(*copy);
-        return copy;
     }
 
     void takeIntoWorking(RecordPtr copy)

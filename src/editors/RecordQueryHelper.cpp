@@ -62,11 +62,6 @@ RecordQueryHelper::RecordPtr RecordQueryHelper::read(ResultRowReader &connection
     return ChangeDaoConstants::get().CHILD_COLLECTION_SYNC.load(connection, id, *registry());
 }
 
-void RecordQueryHelper::prepare(EntryRecord &record) const
-{
-    ChildCollectionSync::pointMeasuresAtOwnLinkRecords(record);
-}
-
 void RecordQueryHelper::clearTransient(EntryRecord &record) const
 {
     if (const auto &pictures = record.getImageItems()) {

@@ -40,7 +40,6 @@ public:
 
 protected:
     RecordPtr read(ResultRowReader &connection, int32_t id) const override;
-    void prepare(EntryRecord &record) const override;
     void clearTransient(EntryRecord &record) const override;
 
 private:

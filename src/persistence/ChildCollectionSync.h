@@ -46,7 +46,7 @@ public:
     // id it names (the last one, as in the stored order), in place of the stub
     // that was read, so that the item shows that record's fields and an edit of
     // the link record reaches its items. An item whose id names none keeps its
-    // link. Every load and listing does this; copies need it again.
+    // link. Every load and listing does this (a copy of an entry keeps it).
     static void pointMeasuresAtOwnLinkRecords(EntryRecord &record);
 
     static BoundValues insertValues(const EntryRecord &record, ParentId);
