@@ -31,12 +31,18 @@ sqlite3_value *StoredRow::nativeValue(int column) const
     return sqlite3_column_value(m_statement, nativeColumn(column));
 }
 
-std::optional<int64_t> StoredRow::nativeInteger(int column) const
+sqlite3_value *StoredRow::nativeNonNull(int column) const
 {
     sqlite3_value *value = nativeValue(column);
-    if (sqlite3_value_type(value) == SQLITE_NULL)
-        return std::nullopt;
-    return sqlite3_value_int64(value);
+    return sqlite3_value_type(value) == SQLITE_NULL ? nullptr : value;
+}
+
+template<typename T>
+std::optional<T> StoredRow::nativeInteger(int column) const
+{
+    if (sqlite3_value *value = nativeNonNull(column))
+        return T(sqlite3_value_int64(value));
+    return std::nullopt;
 }
 
 const QVariant &StoredRow::at(int column) const
@@ -49,36 +55,27 @@ const QVariant &StoredRow::at(int column) const
 bool StoredRow::isNull(int column) const
 {
     if (m_statement)
-        return sqlite3_value_type(nativeValue(column)) == SQLITE_NULL;
+        return !nativeNonNull(column);
     const QVariant &value = at(column);
     return !value.isValid() || value.isNull();
 }
 
-std::optional<int32_t> StoredRow::integer(int column) const
+int64_t StoredRow::nativeInt64(sqlite3_value *value)
 {
-    if (m_statement) {
-        const std::optional<int64_t> value = nativeInteger(column);
-        return value ? std::optional<int32_t>(int32_t(*value)) : std::nullopt;
-    }
+    return sqlite3_value_int64(value);
+}
+
+std::optional<int32_t> StoredRow::storedInteger(int column) const
+{
     if (isNull(column))
         return std::nullopt;
     return int32_t(at(column).toLongLong());
 }
 
-std::optional<int32_t> StoredRow::positiveId(int column) const
-{
-    const std::optional<int32_t> id = integer(column);
-    if (!id || *id <= 0)
-        return std::nullopt;
-    return id;
-}
-
 std::optional<int16_t> StoredRow::smallInteger(int column) const
 {
-    if (m_statement) {
-        const std::optional<int64_t> value = nativeInteger(column);
-        return value ? std::optional<int16_t>(int16_t(*value)) : std::nullopt;
-    }
+    if (m_statement)
+        return nativeInteger<int16_t>(column);
     if (isNull(column))
         return std::nullopt;
     return int16_t(at(column).toInt());
@@ -87,8 +84,9 @@ std::optional<int16_t> StoredRow::smallInteger(int column) const
 std::optional<bool> StoredRow::boolean(int column) const
 {
     if (m_statement) {
-        const std::optional<int64_t> value = nativeInteger(column);
-        return value ? std::optional<bool>(*value != 0) : std::nullopt;
+        if (sqlite3_value *value = nativeNonNull(column))
+            return sqlite3_value_int64(value) != 0;
+        return std::nullopt;
     }
     if (isNull(column))
         return std::nullopt;
@@ -98,10 +96,9 @@ std::optional<bool> StoredRow::boolean(int column) const
 std::optional<double> StoredRow::real(int column) const
 {
     if (m_statement) {
-        sqlite3_value *value = nativeValue(column);
-        if (sqlite3_value_type(value) == SQLITE_NULL)
-            return std::nullopt;
-        return sqlite3_value_double(value);
+        if (sqlite3_value *value = nativeNonNull(column))
+            return sqlite3_value_double(value);
+        return std::nullopt;
     }
     if (isNull(column))
         return std::nullopt;
@@ -117,8 +114,8 @@ std::optional<float> StoredRow::singleReal(int column) const
 std::optional<QString> StoredRow::text(int column) const
 {
     if (m_statement) {
-        sqlite3_value *value = nativeValue(column);
-        if (sqlite3_value_type(value) == SQLITE_NULL)
+        sqlite3_value *value = nativeNonNull(column);
+        if (!value)
             return std::nullopt;
         // The text first, then its length in that encoding.
         const auto *utf8 = reinterpret_cast<const char *>(sqlite3_value_text(value));
@@ -134,9 +131,9 @@ std::optional<QDateTime> StoredRow::dateTime(int column) const
     // Qt::UTC keeps the value in the QDateTime itself; a QTimeZone would give
     // every date a heap block of its own.
     if (m_statement) {
-        const std::optional<int64_t> millis = nativeInteger(column);
-        return millis ? std::optional<QDateTime>(QDateTime::fromMSecsSinceEpoch(*millis, Qt::UTC))
-                      : std::nullopt;
+        if (sqlite3_value *value = nativeNonNull(column))
+            return QDateTime::fromMSecsSinceEpoch(sqlite3_value_int64(value), Qt::UTC);
+        return std::nullopt;
     }
     if (isNull(column))
         return std::nullopt;
@@ -146,8 +143,8 @@ std::optional<QDateTime> StoredRow::dateTime(int column) const
 std::optional<QByteArray> StoredRow::bytes(int column) const
 {
     if (m_statement) {
-        sqlite3_value *value = nativeValue(column);
-        if (sqlite3_value_type(value) == SQLITE_NULL)
+        sqlite3_value *value = nativeNonNull(column);
+        if (!value)
             return std::nullopt;
         const auto *data = static_cast<const char *>(sqlite3_value_blob(value));
         return QByteArray(data, sqlite3_value_bytes(value));

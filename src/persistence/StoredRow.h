@@ -31,9 +31,26 @@ public:
     int columnCount() const { return m_statement ? m_nativeColumns : int(m_values.size()); }
     bool isNull(int column) const;
 
-    std::optional<int32_t> integer(int column) const;
+    // Inline with the native read, so that a value and its flag reach the record
+    // in registers; returned through memory, the flag packed beside the value
+    // stalls every read of a bulk listing.
+    std::optional<int32_t> integer(int column) const
+    {
+        if (m_statement) {
+            if (sqlite3_value *value = nativeNonNull(column))
+                return int32_t(nativeInt64(value));
+            return std::nullopt;
+        }
+        return storedInteger(column);
+    }
     // An id column that refers to another row: values of 0 or less mean "none".
-    std::optional<int32_t> positiveId(int column) const;
+    std::optional<int32_t> positiveId(int column) const
+    {
+        const std::optional<int32_t> id = integer(column);
+        if (!id || *id <= 0)
+            return std::nullopt;
+        return id;
+    }
     std::optional<int16_t> smallInteger(int column) const;
     std::optional<bool> boolean(int column) const;
     std::optional<double> real(int column) const;
@@ -48,7 +65,12 @@ private:
     // The native statement's column of `column`; std::out_of_range beyond the row.
     int nativeColumn(int column) const;
     sqlite3_value *nativeValue(int column) const;
-    std::optional<int64_t> nativeInteger(int column) const;
+    // The native column's value, or nullptr for SQL NULL.
+    sqlite3_value *nativeNonNull(int column) const;
+    static int64_t nativeInt64(sqlite3_value *value);
+    std::optional<int32_t> storedInteger(int column) const;
+    template<typename T>
+    std::optional<T> nativeInteger(int column) const;
 
     QVariantList m_values;
     sqlite3_stmt *m_statement = nullptr;
