@@ -537,15 +537,16 @@ public:
     // What the status line says once the window is open.
     static constexpr const char *STATUS_TEXT = QT_TRANSLATE_NOOP("AppConstants", "Ready");
 
-    // The record tree's four categories, in their fixed order: every text
-    // details record, those with text profiles (the profiles below them),
-    // the first and the second item lists.
+    // The record tree's four categories, in their fixed order, named as File >
+    // New names their kinds: every text details record (column set), those with
+    // text profiles (the profiles below them), the first and the second item
+    // lists (profile and note lists).
     static constexpr int CATEGORY_COUNT = 4;
     static constexpr const char *CATEGORY_LABELS[CATEGORY_COUNT] = {
-        QT_TRANSLATE_NOOP("AppConstants", "Text details"),
+        QT_TRANSLATE_NOOP("AppConstants", "Column sets"),
         QT_TRANSLATE_NOOP("AppConstants", "Text profiles"),
-        QT_TRANSLATE_NOOP("AppConstants", "First item lists"),
-        QT_TRANSLATE_NOOP("AppConstants", "Second item lists"),
+        QT_TRANSLATE_NOOP("AppConstants", "Profile lists"),
+        QT_TRANSLATE_NOOP("AppConstants", "Note lists"),
     };
     // The node of the record views that holds the records that cannot be
     // filed where they belong (a missing parent, date or group).
