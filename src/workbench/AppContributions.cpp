@@ -133,7 +133,8 @@ std::vector<platform::CommandDefinition> commands()
         { id(AppConstants::COMMAND_DATABASE_HEADING), tr("Database"), {} },
         { id(AppConstants::COMMAND_OPEN_WIZARD), tr("New Record"),
             { { id(AppConstants::PARAMETER_WIZARD), OpenWizardHandler::wizardIds() } } },
-        { id(AppConstants::COMMAND_EDIT_VALUE_LIST), tr("Edit List"), {} },
+        { id(AppConstants::COMMAND_EDIT_VALUE_LIST), tr("Edit List"),
+            { { id(AppConstants::PARAMETER_VALUE_LIST), BulkRecordHandler::listParameters() } } },
     };
 }
 

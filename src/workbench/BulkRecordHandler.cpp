@@ -10,6 +10,15 @@
 
 namespace quillmere {
 
+QStringList BulkRecordHandler::listParameters()
+{
+    QStringList values;
+    for (const ValueListKind &kind : ValueListKind::valueLists())
+        values << QString::number(kind.code);
+    values << QString::fromLatin1(AppConstants::LINKED_VALUES_PARAMETER);
+    return values;
+}
+
 void BulkRecordHandler::execute(const platform::ExecutionEvent &event)
 {
     const std::optional<QString> parameter

@@ -2,6 +2,8 @@
 
 #include "platform/ui/workbench/AbstractHandler.h"
 
+#include <QStringList>
+
 namespace quillmere {
 
 // Edits one of the small lists from the Edit menu. The command's parameter
@@ -11,6 +13,10 @@ namespace quillmere {
 class BulkRecordHandler : public platform::AbstractHandler
 {
 public:
+    // The values the command's parameter takes: every value-list code and the
+    // linked-values value.
+    static QStringList listParameters();
+
     void execute(const platform::ExecutionEvent &event) override;
 };
 

@@ -1,5 +1,8 @@
 #include "UserScenarioFixture.h"
 
+#include "core/RecordRegistry.h"
+#include "editors/ValueListKind.h"
+#include "model/FlaggedLookupA.h"
 #include "platform/ui/dialogs/DateTimeField.h"
 #include "platform/ui/help/HelpSystem.h"
 #include "platform/ui/help/HelpWindow.h"
@@ -524,6 +527,39 @@ TEST_F(UserScenarioTest, helpContentsOpensTheStartPageAndASearchFindsThePageOfAW
     const QList<QHelpSearchResult> results = help->searchResults();
     ASSERT_FALSE(results.isEmpty());
     EXPECT_EQ(results.front().url().fileName(), QStringLiteral("databases.html"));
+}
+
+TEST_F(UserScenarioTest, everyEntryOfEditListsOpensItsListAndAValueAddedThereIsStored)
+{
+    const auto entryOf = [](const char *title) {
+        return AppConstants::translated(title) + QStringLiteral("...");
+    };
+    std::vector<const char *> titles;
+    for (const ValueListKind &kind : ValueListKind::valueLists())
+        titles.push_back(kind.title);
+    titles.push_back(AppConstants::LINKED_VALUES_TITLE);
+    for (const char *title : titles) {
+        dialogs->clear();
+        dialogs->cancelDialog();
+        ASSERT_TRUE(choose({ QStringLiteral("Edit"), QStringLiteral("Lists"), entryOf(title) }))
+            << title;
+        EXPECT_EQ(dialogs->count(Kind::Dialog), 1) << title;
+    }
+
+    dialogs->clear();
+    dialogs->finishDialog([](QDialog &window) { clickButton(window, "addButton"); });
+    dialogs->answerText(QStringLiteral("Heirloom"));
+    ASSERT_TRUE(choose({ QStringLiteral("Edit"), QStringLiteral("Lists"),
+        entryOf(AppConstants::VALUE_LIST_TITLE_1) }));
+    const auto stored = [this] {
+        const auto list = activator.getRecordRegistry()->getFlaggedLookupAList();
+        return list && std::any_of(list->begin(), list->end(), [](const auto &value) {
+            return value->getName() == QStringLiteral("Heirloom");
+        });
+    };
+    EXPECT_TRUE(stored());
+    restart();
+    EXPECT_TRUE(stored()) << "the added value outlives a restart";
 }
 
 } // namespace

@@ -405,6 +405,17 @@ void show(const QString &what, const QString &variant)
                 break;
             }
         }
+    } else if (what == QLatin1String("list")) {
+        // Edit > Lists: the variant is the list's code, or "linked".
+        platform::EvaluationContext context;
+        context.activeWindow = window;
+        workbench->getCommandService().executeCommand(
+            QString::fromLatin1(AppConstants::COMMAND_EDIT_VALUE_LIST),
+            { { QString::fromLatin1(AppConstants::PARAMETER_VALUE_LIST),
+                variant == QLatin1String("linked")
+                    ? QString::fromLatin1(AppConstants::LINKED_VALUES_PARAMETER)
+                    : variant } },
+            context);
     } else if (const auto wizard = WIZARDS.find(what); wizard != WIZARDS.end()) {
         if (what == QLatin1String("e")) {
             // Two entries, to see the table's rows.
@@ -433,7 +444,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QCoreApplication::setApplicationName(QStringLiteral("QuillmereDemo"));
     if (argc < 3) {
-        std::fprintf(stderr, "usage: record_forms_demo <data dir> <entry|a..f|details|menu>\n");
+        std::fprintf(stderr, "usage: record_forms_demo <data dir> <entry|a..f|details|menu|list 1..9|linked|...>\n");
         return 2;
     }
     AppActivator::StartContext context;
