@@ -142,6 +142,24 @@ TEST_F(AppWindowTest, theMenusShowTheStandardActionsThemselvesAndTheProgramsComm
     EXPECT_TRUE(commands.contains(QStringLiteral("&Help Contents")));
 }
 
+// A menu or tool-bar entry whose command refuses its parameters is shown but
+// does nothing when chosen.
+TEST_F(AppWindowTest, everyContributedEntryNamesACommandThatTakesItsParameters)
+{
+    startWorkbench();
+    const auto &commands = workbench->getCommandService();
+    int checked = 0;
+    for (const platform::MenuContribution &entry : workbench->getMenuRegistry().entries()) {
+        if (entry.kind != platform::MenuContribution::Kind::Command)
+            continue;
+        ++checked;
+        EXPECT_TRUE(commands.accepts(entry.id, entry.parameters))
+            << entry.id.toStdString() << " at " << entry.location.toStdString() << ": "
+            << entry.label.toStdString();
+    }
+    EXPECT_GT(checked, 20);
+}
+
 TEST_F(AppWindowTest, thePreferenceDialogLacksBothRemovedPages)
 {
     startWorkbench([](platform::Workbench &bench) {

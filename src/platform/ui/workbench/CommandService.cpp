@@ -100,6 +100,13 @@ bool CommandService::isEnabled(const QString &commandId, const EvaluationContext
     return enabled;
 }
 
+bool CommandService::accepts(
+    const QString &commandId, const QHash<QString, QString> &parameters) const
+{
+    const CommandDefinition *command = getCommand(commandId);
+    return command && parametersAccepted(*command, parameters);
+}
+
 bool CommandService::parametersAccepted(
     const CommandDefinition &command, const QHash<QString, QString> &parameters) const
 {

@@ -59,6 +59,9 @@ public:
     AbstractHandler *getActiveHandler(
         const QString &commandId, const EvaluationContext &context) const;
     bool isEnabled(const QString &commandId, const EvaluationContext &context) const;
+    // Whether the command is defined and declares every parameter given, each
+    // with a value it accepts: what executeCommand checks before it runs anything.
+    bool accepts(const QString &commandId, const QHash<QString, QString> &parameters) const;
 
     // Runs the command in the context. Returns true when a handler ran to the
     // end; an unknown command, an undeclared parameter, a value the command

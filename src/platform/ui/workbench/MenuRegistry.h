@@ -28,6 +28,8 @@ public:
         return found;
     }
 
+    const std::vector<MenuContribution> &entries() const { return m_entries; }
+
 private:
     std::vector<MenuContribution> m_entries;
 };
