@@ -93,7 +93,8 @@ QWidget *ValueListDialog::createDialogArea(QWidget *parent)
     m_viewer = new platform::ListViewer(area);
     QListView *list = m_viewer->getList();
     list->setObjectName(QStringLiteral("valueList"));
-    list->setMinimumSize(300, 200);
+    // Wide enough for most values at their longest; the dialog can grow.
+    list->setMinimumSize(380, 300);
     m_viewer->setContentProvider(std::make_shared<platform::ArrayContentProvider>());
     m_viewer->setLabelProvider(std::make_shared<RowLabelProvider>(m_kind));
     m_viewer->setComparator(std::make_shared<platform::ViewerSorter>());
