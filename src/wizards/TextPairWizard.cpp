@@ -23,6 +23,18 @@ QStringList namesOf(const RecordList<T> &children)
     return names;
 }
 
+// The keys of the listed entries; an absent list has none.
+QStringList keysOf(const RecordList<ItemListEntryB> &entries)
+{
+    QStringList keys;
+    if (!entries)
+        return keys;
+    for (const auto &entry : *entries)
+        if (entry && entry->getKeyText())
+            keys << *entry->getKeyText();
+    return keys;
+}
+
 } // namespace
 
 TextPairWizard::TextPairWizard(std::shared_ptr<PositionedLinkRecord> parent)
@@ -55,8 +67,10 @@ AltTextPairWizard::AltTextPairWizard(std::shared_ptr<ItemListB> parent)
 void AltTextPairWizard::addPages()
 {
     const auto &parent = getParent();
-    m_page = new UniqueNameWizardPageB(
-        getWindowTitle(), namesOf(parent ? parent->getEntries() : RecordList<ItemListEntryB> {}));
+    const RecordList<ItemListEntryB> entries
+        = parent ? parent->getEntries() : RecordList<ItemListEntryB> {};
+    // The entries are told apart by their keys, so a new one needs a key of its own.
+    m_page = new UniqueNameWizardPageB(getWindowTitle(), namesOf(entries), keysOf(entries));
     addPage(m_page);
 }
 

@@ -9,10 +9,15 @@
 
 namespace quillmere {
 
-UniqueNameWizardPage::UniqueNameWizardPage(const QString &title, QStringList existingNames)
+UniqueNameWizardPage::UniqueNameWizardPage(
+    const QString &title, QStringList existingNames, QStringList existingKeys)
     : RecordWizardPage(title, AppConstants::DESCRIPTION_TEXT_PAIR)
     , m_existingNames(std::move(existingNames))
-{ }
+    , m_existingKeys(std::move(existingKeys))
+{
+    for (QString &key : m_existingKeys)
+        key = platform::JavaText::trim(key);
+}
 
 void UniqueNameWizardPage::createControl(QWidget *parent)
 {
@@ -44,20 +49,29 @@ QString UniqueNameWizardPage::getSecondText() const
     return m_secondText ? m_secondText->text() : QString();
 }
 
+const char *UniqueNameWizardPage::refusal(const QString &typedName) const
+{
+    const QString name = comparedName(typedName);
+    for (const QString &existing : m_existingNames) {
+        if (existing.compare(name, Qt::CaseInsensitive) == 0)
+            return AppConstants::NAME_ALREADY_LISTED;
+    }
+    const QString typedKey = platform::JavaText::trim(getSecondText());
+    const QString key = typedKey.isEmpty() ? platform::JavaText::trim(typedName) : typedKey;
+    if (m_existingKeys.contains(key))
+        return AppConstants::KEY_ALREADY_LISTED;
+    return nullptr;
+}
+
 void UniqueNameWizardPage::validate()
 {
     const QString typed = getNameText();
     const bool present = !platform::JavaText::trim(typed).isEmpty();
-    if (present) {
-        const QString name = comparedName(typed);
-        for (const QString &existing : m_existingNames) {
-            if (existing.compare(name, Qt::CaseInsensitive) == 0) {
-                m_warning = true;
-                setDescription(AppConstants::translated(AppConstants::NAME_ALREADY_LISTED));
-                setPageComplete(false);
-                return;
-            }
-        }
+    if (const char *warning = present ? refusal(typed) : nullptr) {
+        m_warning = true;
+        setDescription(AppConstants::translated(warning));
+        setPageComplete(false);
+        return;
     }
     if (m_warning) {
         m_warning = false;
@@ -75,8 +89,9 @@ QString UniqueNameWizardPageA::comparedName(const QString &typed) const
     return platform::JavaText::trim(typed);
 }
 
-UniqueNameWizardPageB::UniqueNameWizardPageB(const QString &title, QStringList existingNames)
-    : UniqueNameWizardPage(title, std::move(existingNames))
+UniqueNameWizardPageB::UniqueNameWizardPageB(
+    const QString &title, QStringList existingNames, QStringList existingKeys)
+    : UniqueNameWizardPage(title, std::move(existingNames), std::move(existingKeys))
 { }
 
 QString UniqueNameWizardPageB::comparedName(const QString &typed) const

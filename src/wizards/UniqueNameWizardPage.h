@@ -11,7 +11,10 @@ namespace quillmere {
 // Asks for a name and a second text and refuses a name that the parent's
 // children already use, whatever its letter case: the description then says
 // so and the page stays incomplete. A blank name keeps it incomplete without
-// the warning. The texts are given back exactly as typed.
+// the warning. Given the children's keys, it also refuses a second text that
+// is one of them, a blank one standing for the name it becomes; keys are
+// compared without their outer blanks, in their letter case. The texts are
+// given back exactly as typed.
 class UniqueNameWizardPage : public RecordWizardPage
 {
     Q_OBJECT
@@ -27,16 +30,21 @@ public:
     bool isWarning() const { return m_warning; }
 
 protected:
-    // existingNames: the names of the children already listed.
-    UniqueNameWizardPage(const QString &title, QStringList existingNames);
+    // existingNames: the names of the children already listed; existingKeys:
+    // their keys, when the second text is a key.
+    UniqueNameWizardPage(
+        const QString &title, QStringList existingNames, QStringList existingKeys = {});
 
     // The entered name as it is compared with the listed ones.
     virtual QString comparedName(const QString &typed) const = 0;
 
 private:
     void validate();
+    // The warning that refuses the typed texts, or null when they can be taken.
+    const char *refusal(const QString &typedName) const;
 
     QStringList m_existingNames;
+    QStringList m_existingKeys;
     bool m_warning = false;
     QLineEdit *m_nameText = nullptr;
     QLineEdit *m_secondText = nullptr;
@@ -60,7 +68,8 @@ class UniqueNameWizardPageB : public UniqueNameWizardPage
     Q_OBJECT
 
 public:
-    UniqueNameWizardPageB(const QString &title, QStringList existingNames);
+    UniqueNameWizardPageB(
+        const QString &title, QStringList existingNames, QStringList existingKeys = {});
 
 protected:
     QString comparedName(const QString &typed) const override;

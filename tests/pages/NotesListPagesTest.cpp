@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWizard>
 
 namespace quillmere::test {
 
@@ -336,6 +337,44 @@ TEST_F(NotesListPagesTest, theChildListKeepsPositionsOneToNAndAnnouncesEachChang
     ASSERT_TRUE(page()->saveEditor(editor, false));
     EXPECT_EQ(reread()->getEntries(), nullptr);
     EXPECT_EQ(dialogs->unanswered(), 1) << "the refused duplicate";
+}
+
+// The wizard refuses a key another entry of the list has, a blank key standing
+// for the name it then becomes; the entries would otherwise stand for one another.
+TEST_F(NotesListPagesTest, theAddWizardRefusesAKeyAnotherEntryHas)
+{
+    addEntry(QStringLiteral("apple"));
+    children->getSecondText()->setText(QStringLiteral("pear"));
+    ASSERT_EQ(working().getEntries()->front()->getKeyText(), QStringLiteral("pear"));
+
+    struct Case
+    {
+        QString name;
+        QString key;
+        bool added;
+    };
+    const Case cases[] = {
+        { QStringLiteral("pear"), QString(), false }, // the blank key would be "pear"
+        { QStringLiteral("plum"), QStringLiteral(" pear "), false },
+        { QStringLiteral("quince"), QStringLiteral("PEAR"), true }, // keys keep their case
+        { QStringLiteral("sloe"), QStringLiteral("s1"), true },
+    };
+    std::size_t expected = 1;
+    int refused = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        dialogs->finishDialog([&c](QDialog &window) {
+            QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("nameText")), c.name);
+            QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("secondText")), c.key);
+        });
+        QTest::mouseClick(children->getButton(ChildListPage::ADD), Qt::LeftButton);
+        expected += c.added ? 1 : 0;
+        refused += c.added ? 0 : 1;
+        EXPECT_EQ(working().getEntries()->size(), expected);
+        EXPECT_EQ(dialogs->unanswered(), refused) << "a refused page cannot be finished";
+    }
+    ASSERT_TRUE(page()->saveEditor(editor, false));
+    EXPECT_EQ(reread()->getEntries()->size(), expected);
 }
 
 TEST_F(NotesListPagesTest, closingTheEditorEndsThePagesSubscriptions)
