@@ -6,33 +6,23 @@
 #include "model/PositionedLinkRecord.h"
 #include "wizards/UniqueNameWizardPage.h"
 
+#include <functional>
+
 namespace quillmere {
 
 namespace {
 
-// The texts of the listed children; an absent list has none.
-template<typename T>
-QStringList namesOf(const RecordList<T> &children)
+// One text of each listed child, those it has; an absent list has none.
+template<typename T, typename Getter>
+QStringList textsOf(const RecordList<T> &children, Getter text)
 {
-    QStringList names;
+    QStringList texts;
     if (!children)
-        return names;
+        return texts;
     for (const auto &child : *children)
-        if (child && child->getText())
-            names << *child->getText();
-    return names;
-}
-
-// The keys of the listed entries; an absent list has none.
-QStringList keysOf(const RecordList<ItemListEntryB> &entries)
-{
-    QStringList keys;
-    if (!entries)
-        return keys;
-    for (const auto &entry : *entries)
-        if (entry && entry->getKeyText())
-            keys << *entry->getKeyText();
-    return keys;
+        if (child && std::invoke(text, *child))
+            texts << *std::invoke(text, *child);
+    return texts;
 }
 
 } // namespace
@@ -45,8 +35,9 @@ TextPairWizard::TextPairWizard(std::shared_ptr<PositionedLinkRecord> parent)
 void TextPairWizard::addPages()
 {
     const auto &parent = getParent();
-    m_page = new UniqueNameWizardPageA(
-        getWindowTitle(), namesOf(parent ? parent->getItems() : RecordList<KeyedTextRecord> {}));
+    const RecordList<KeyedTextRecord> items
+        = parent ? parent->getItems() : RecordList<KeyedTextRecord> {};
+    m_page = new UniqueNameWizardPageA(getWindowTitle(), textsOf(items, &KeyedTextRecord::getText));
     addPage(m_page);
 }
 
@@ -70,7 +61,8 @@ void AltTextPairWizard::addPages()
     const RecordList<ItemListEntryB> entries
         = parent ? parent->getEntries() : RecordList<ItemListEntryB> {};
     // The entries are told apart by their keys, so a new one needs a key of its own.
-    m_page = new UniqueNameWizardPageB(getWindowTitle(), namesOf(entries), keysOf(entries));
+    m_page = new UniqueNameWizardPageB(getWindowTitle(), textsOf(entries, &ItemListEntryB::getText),
+        textsOf(entries, &ItemListEntryB::getKeyText));
     addPage(m_page);
 }
 
