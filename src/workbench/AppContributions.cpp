@@ -13,6 +13,7 @@
 #include "model/AppConstants.h"
 #include "platform/ui/workbench/CommandService.h"
 #include "platform/ui/workbench/EditorPart.h"
+#include "platform/ui/workbench/HandlerUtil.h"
 #include "platform/ui/workbench/MenuContribution.h"
 #include "platform/ui/workbench/PreferenceNode.h"
 #include "platform/ui/workbench/PreferencePage.h"
@@ -112,8 +113,7 @@ PreferencePageRow preferencePage(
 
 bool hasSelection(const platform::EvaluationContext &context)
 {
-    const auto selection
-        = std::dynamic_pointer_cast<const platform::StructuredSelection>(context.selection);
+    const auto selection = platform::HandlerUtil::getStructuredSelection(context);
     return selection && !selection->isEmpty();
 }
 

@@ -119,13 +119,10 @@ std::optional<Deletion> deletionFor(const platform::Object &element, const Recor
 
 bool DeleteRecordHandler::isEnabled(const platform::EvaluationContext &context) const
 {
-    const auto selection
-        = std::dynamic_pointer_cast<const platform::StructuredSelection>(context.selection);
-    if (!selection || selection->isEmpty() || !selection->getFirstElement())
-        return false;
+    const platform::ObjectPtr element = platform::HandlerUtil::getFirstSelectedElement(context);
     const AppActivator *activator = AppActivator::getDefault();
-    return activator && activator->getRecordRegistry()
-        && deletionFor(*selection->getFirstElement(), *activator->getRecordRegistry());
+    return element && activator && activator->getRecordRegistry()
+        && deletionFor(*element, *activator->getRecordRegistry());
 }
 
 void DeleteRecordHandler::execute(const platform::ExecutionEvent &event)

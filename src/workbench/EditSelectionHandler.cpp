@@ -80,9 +80,7 @@ void EditSelectionHandler::execute(const platform::ExecutionEvent &event)
 
 bool EditSelectionHandler::isEnabled(const platform::EvaluationContext &context) const
 {
-    const auto selection
-        = std::dynamic_pointer_cast<const platform::StructuredSelection>(context.selection);
-    return selection && !selection->isEmpty() && hasEditor(selection->getFirstElement());
+    return hasEditor(platform::HandlerUtil::getFirstSelectedElement(context));
 }
 
 bool EditSelectionHandler::hasEditor(const platform::ObjectPtr &element)

@@ -31,7 +31,20 @@ public:
     static std::shared_ptr<const StructuredSelection> getCurrentStructuredSelection(
         const ExecutionEvent &event)
     {
-        return std::dynamic_pointer_cast<const StructuredSelection>(getCurrentSelection(event));
+        return getStructuredSelection(event.getApplicationContext());
+    }
+    // The context's selection when it is structured, otherwise null: what a
+    // handler's isEnabled reads.
+    static std::shared_ptr<const StructuredSelection> getStructuredSelection(
+        const EvaluationContext &context)
+    {
+        return std::dynamic_pointer_cast<const StructuredSelection>(context.selection);
+    }
+    // The first element of the context's structured selection, or null.
+    static ObjectPtr getFirstSelectedElement(const EvaluationContext &context)
+    {
+        const auto selection = getStructuredSelection(context);
+        return selection ? selection->getFirstElement() : nullptr;
     }
 };
 
