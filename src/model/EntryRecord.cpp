@@ -114,7 +114,8 @@ void EntryRecord::pointCopiedMeasuresAtOwnLinks(const EntryRecord &source)
     for (const auto &item : *m_measureItems) {
         if (!item || !item->getFirstLink())
             continue;
-        const auto place = std::find(sourceLinks->begin(), sourceLinks->end(), item->getFirstLink());
+        const auto place
+            = std::find(sourceLinks->begin(), sourceLinks->end(), item->getFirstLink());
         if (place != sourceLinks->end())
             item->setFirstLink(m_linkRecords->at(std::distance(sourceLinks->begin(), place)));
     }

@@ -140,8 +140,8 @@ protected:
     // list. chosen runs when the user picks a choice for the current item.
     platform::ComboViewer *createChoiceRow(QWidget *client, const QString &label,
         const QString &comboName, std::shared_ptr<platform::ListInput> input,
-        const QString &listButtonName, const QString &listButtonTip,
-        std::function<void()> editList, std::function<void()> chosen)
+        const QString &listButtonName, const QString &listButtonTip, std::function<void()> editList,
+        std::function<void()> chosen)
     {
         using platform::GridData;
         platform::FormToolkit &toolkit = getManagedForm()->getToolkit();
@@ -174,8 +174,8 @@ protected:
         platform::FormToolkit &toolkit = getManagedForm()->getToolkit();
         GridData labelData;
         labelData.verticalAlignment = GridData::BEGINNING;
-        toolkit.createLabel(
-            client, AppConstants::translated(AppConstants::LABEL_NOTE) + QLatin1Char(':'), labelData);
+        toolkit.createLabel(client,
+            AppConstants::translated(AppConstants::LABEL_NOTE) + QLatin1Char(':'), labelData);
         GridData noteData(GridData::FILL_HORIZONTAL);
         noteData.horizontalSpan = 2;
         noteData.heightHint = 200;
@@ -271,7 +271,8 @@ protected:
     }
 
     // Gives the choice viewer its list afresh; the current item keeps its choice.
-    void refillChoiceViewer(platform::ComboViewer *viewer, std::shared_ptr<platform::ListInput> input)
+    void refillChoiceViewer(
+        platform::ComboViewer *viewer, std::shared_ptr<platform::ListInput> input)
     {
         const platform::ElementList kept = viewer->getSelectedElements();
         m_updating = true;

@@ -44,8 +44,7 @@ NameNoteSection::NameNoteSection(AppFormPageBase &page, platform::ManagedForm *m
         GridData(GridData::BEGINNING, GridData::BEGINNING, false, false));
     GridData noteData(GridData::FILL_BOTH);
     noteData.heightHint = noteHeight;
-    m_noteText = toolkit.createMultiLineText(
-        client, NoteText::shown(m_binding.note()), noteData);
+    m_noteText = toolkit.createMultiLineText(client, NoteText::shown(m_binding.note()), noteData);
     m_noteText->setObjectName(QStringLiteral("noteText"));
     platform::MultiLineTextLimit::apply(m_noteText, NOTE_LIMIT);
     m_updating = false;

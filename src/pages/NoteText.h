@@ -31,7 +31,8 @@ public:
 
     // The note after the user typed `text`: none for a blank text, else the
     // current note (or a new one when there is none) holding the trimmed text.
-    static std::shared_ptr<LookupItem> with(std::shared_ptr<LookupItem> current, const QString &text)
+    static std::shared_ptr<LookupItem> with(
+        std::shared_ptr<LookupItem> current, const QString &text)
     {
         const std::optional<QString> note = value(text);
         if (!note)

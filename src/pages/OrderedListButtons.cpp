@@ -23,10 +23,14 @@ QWidget *OrderedListButtons::create(
 {
     std::vector<QPushButton *> made;
     QWidget *box = platform::FormControlHelper::createActionButtonBox(parent,
-        { { translated(QT_TRANSLATE_NOOP("OrderedListButtons", "Add...")), QStringLiteral("addButton"), actions[ADD] },
-            { translated(QT_TRANSLATE_NOOP("OrderedListButtons", "Remove")), QStringLiteral("removeButton"), actions[REMOVE] },
-            { translated(QT_TRANSLATE_NOOP("OrderedListButtons", "Up")), QStringLiteral("upButton"), actions[UP] },
-            { translated(QT_TRANSLATE_NOOP("OrderedListButtons", "Down")), QStringLiteral("downButton"), actions[DOWN] } },
+        { { translated(QT_TRANSLATE_NOOP("OrderedListButtons", "Add...")),
+              QStringLiteral("addButton"), actions[ADD] },
+            { translated(QT_TRANSLATE_NOOP("OrderedListButtons", "Remove")),
+                QStringLiteral("removeButton"), actions[REMOVE] },
+            { translated(QT_TRANSLATE_NOOP("OrderedListButtons", "Up")), QStringLiteral("upButton"),
+                actions[UP] },
+            { translated(QT_TRANSLATE_NOOP("OrderedListButtons", "Down")),
+                QStringLiteral("downButton"), actions[DOWN] } },
         made, vertical, "Changing the entries");
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i] = made.at(i);

@@ -24,7 +24,8 @@ public:
     OrderedListButtons() = delete;
 
     // The box in parent; its layout data is the caller's.
-    static QWidget *create(QWidget *parent, Buttons &buttons, bool vertical, const Actions &actions);
+    static QWidget *create(
+        QWidget *parent, Buttons &buttons, bool vertical, const Actions &actions);
 
     // Enables the buttons for the rows and the selected row (-1 for none) as
     // ListButtonRule says; Add always.

@@ -51,7 +51,8 @@ QWidget *PictureDetailsPageBase::createSectionClient(
 {
     auto *wrap = new platform::TableWrapLayout(parent);
     wrap->setMargins(0, 0, 0, 0);
-    platform::TableWrapData sectionData(platform::TableWrapData::FILL, platform::TableWrapData::TOP);
+    platform::TableWrapData sectionData(
+        platform::TableWrapData::FILL, platform::TableWrapData::TOP);
     sectionData.grabHorizontal = true;
     m_section = toolkit().createSection(
         parent, platform::Section::TITLE_BAR | platform::Section::DESCRIPTION, sectionData);
@@ -101,7 +102,8 @@ void PictureDetailsPageBase::viewImage(const std::shared_ptr<ImageRecord> &image
 {
     if (!image)
         return;
-    PictureViewerDialog::view(m_section, AppConstants::translated(AppConstants::PICTURE_VIEWER_TITLE),
+    PictureViewerDialog::view(m_section,
+        AppConstants::translated(AppConstants::PICTURE_VIEWER_TITLE),
         { PictureViewerDialog::viewingCopy(*image) }, 0);
 }
 

@@ -60,8 +60,8 @@ public:
 
     // As readOrReport, then scales the picture and encodes its JPEG copy; a
     // failure of either is shown over the parent and gives nothing.
-    static std::optional<PreparedPicture> prepareOrReport(QWidget *parent, const QString &title,
-        const QString &path, const PictureSizes &sizes);
+    static std::optional<PreparedPicture> prepareOrReport(
+        QWidget *parent, const QString &title, const QString &path, const PictureSizes &sizes);
 
     // The file's name without folders and without its last extension; a name
     // without a dot is taken whole.

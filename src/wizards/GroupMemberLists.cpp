@@ -38,9 +38,8 @@ GroupMemberLists::GroupMemberLists(platform::ComboViewer *groups, platform::Comb
         &GroupMemberLists::fillMembers);
     connect(groupsButton, &QPushButton::clicked, this,
         [shell] { ValueListEditListener(shell(), std::type_index(typeid(LookupGroup)))(); });
-    connect(membersButton, &QPushButton::clicked, this, [this, shell] {
-        FixedValueListEditListener(shell(), [this] { return getGroup(); })();
-    });
+    connect(membersButton, &QPushButton::clicked, this,
+        [this, shell] { FixedValueListEditListener(shell(), [this] { return getGroup(); })(); });
 }
 
 void GroupMemberLists::start(std::optional<int32_t> groupId, std::optional<int32_t> memberId)

@@ -35,9 +35,8 @@ public:
     {
         return new SelectionToModelListener(
             viewer,
-            [store = std::move(store)](const ObjectPtr &element) {
-                store(std::dynamic_pointer_cast<T>(element));
-            },
+            [store = std::move(store)](
+                const ObjectPtr &element) { store(std::dynamic_pointer_cast<T>(element)); },
             std::move(then), parent);
     }
 
