@@ -7,10 +7,7 @@
 namespace quillmere {
 
 ItemPositionSorter::ItemPositionSorter()
-    : m_positionOf([](const platform::Object *element) -> std::optional<int32_t> {
-        const auto *record = dynamic_cast<const PositionedRecord *>(element);
-        return record ? record->getPosition() : std::nullopt;
-    })
+    : m_positionOf(&positionOf<PositionedRecord>)
 { }
 
 ItemPositionSorter::ItemPositionSorter(PositionOf positionOf)

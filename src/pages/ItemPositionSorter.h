@@ -24,11 +24,7 @@ public:
     template<typename Item>
     static std::shared_ptr<ItemPositionSorter> of()
     {
-        return std::make_shared<ItemPositionSorter>(
-            [](const platform::Object *element) -> std::optional<int32_t> {
-                const auto *item = dynamic_cast<const Item *>(element);
-                return item ? item->getPosition() : std::nullopt;
-            });
+        return std::make_shared<ItemPositionSorter>(&positionOf<Item>);
     }
 
     int compare(const platform::StructuredViewer *viewer, const platform::ObjectPtr &e1,
@@ -38,6 +34,14 @@ public:
     int64_t keyOf(const platform::ObjectPtr &element) const;
 
 private:
+    // The position of a row of class Item; none for a row of another class.
+    template<typename Item>
+    static std::optional<int32_t> positionOf(const platform::Object *element)
+    {
+        const auto *item = dynamic_cast<const Item *>(element);
+        return item ? item->getPosition() : std::nullopt;
+    }
+
     PositionOf m_positionOf;
 };
 
