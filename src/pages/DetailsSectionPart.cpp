@@ -200,7 +200,7 @@ void DetailsSectionPart::createMasterPart(platform::ManagedForm *managedForm, QW
     section->setClient(m_client);
     m_sectionPart = std::make_shared<platform::SectionPart>(section);
     managedForm->addPart(m_sectionPart);
-    platform::SelectionToModelListener::of<ModelNode>(
+    m_selectionListener = platform::SelectionToModelListener::of<ModelNode>(
         m_viewer, [this](const std::shared_ptr<ModelNode> &node) { m_selectedNode = node; },
         [this] { selectionUpdated(); }, m_client);
     updateButtons();
@@ -222,13 +222,6 @@ void DetailsSectionPart::registerPages(platform::DetailsPart *detailsPart)
         updateDirty, m_keyListener, m_mouseListener, m_focusListener));
     detailsPart->registerPage<SecondGroupChildNode>(std::make_shared<PictureDetailsPage>(
         updateDirty, m_keyListener, m_mouseListener, m_focusListener));
-}
-
-void DetailsSectionPart::nodeSelected()
-{
-    const platform::ElementList selected = m_viewer->getSelectedElements();
-    m_selectedNode = selected.empty() ? nullptr : std::dynamic_pointer_cast<ModelNode>(selected.front());
-    selectionUpdated();
 }
 
 void DetailsSectionPart::selectionUpdated()
@@ -253,7 +246,8 @@ void DetailsSectionPart::select(const std::shared_ptr<ModelNode> &node)
 {
     m_viewer->setSelection(
         node ? platform::ElementList { node } : platform::ElementList {}, true);
-    nodeSelected();
+    // Also when the selection stayed as it was and the viewer reported nothing.
+    m_selectionListener->selectionChanged();
 }
 
 void DetailsSectionPart::refresh()

@@ -21,6 +21,7 @@ namespace quillmere {
 namespace platform {
 class FormPage;
 class SectionPart;
+class SelectionToModelListener;
 class TreeViewer;
 } // namespace platform
 
@@ -110,7 +111,6 @@ protected:
     void registerPages(platform::DetailsPart *detailsPart) override;
 
 private:
-    void nodeSelected();
     void selectionUpdated();
     void select(const std::shared_ptr<ModelNode> &node);
 
@@ -123,6 +123,7 @@ private:
     platform::ManagedForm *m_managedForm = nullptr;
     QPointer<QWidget> m_client;
     platform::TreeViewer *m_viewer = nullptr;
+    platform::SelectionToModelListener *m_selectionListener = nullptr;
     std::vector<QPushButton *> m_buttons;
     std::shared_ptr<platform::SectionPart> m_sectionPart;
     std::shared_ptr<ModelNode> m_selectedNode;
