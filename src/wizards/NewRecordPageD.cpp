@@ -33,8 +33,8 @@ void NewRecordPageD::createControl(QWidget *parent)
 
     addLabel(grid, 0, 0, AppConstants::LABEL_NAME);
     m_nameText = addText(grid, 0, 1, 2, NAME_LIMIT, QStringLiteral("nameText"));
-    (new platform::PageCompleteListener([this] { updatePageComplete(); }, this))
-        ->watch(m_nameText, &QLineEdit::textChanged);
+    auto *completion = new platform::PageCompleteListener([this] { updatePageComplete(); }, this);
+    completion->watch(m_nameText, &QLineEdit::textChanged);
 
     m_mainCheck
         = new QCheckBox(AppConstants::translated(AppConstants::LABEL_USE_SECOND_LIST), container);
@@ -45,8 +45,7 @@ void NewRecordPageD::createControl(QWidget *parent)
     addLabel(grid, 2, 0, AppConstants::LABEL_PARENT);
     m_firstViewer = addCombo(grid, 2, 1, 1, QStringLiteral("firstCombo"), true);
     m_firstViewer->setInput(inputOf(registry().getTextDetailsRecordList()));
-    (new platform::PageCompleteListener([this] { updatePageComplete(); }, this))
-        ->watch(m_firstViewer, &platform::StructuredViewer::selectionChanged);
+    completion->watch(m_firstViewer, &platform::StructuredViewer::selectionChanged);
     connect(addListButton(
                 grid, 2, 2, AppConstants::BUTTON_NEW_RECORD, QStringLiteral("firstListButton")),
         &QPushButton::clicked, this, [this] { newColumnSet(m_firstViewer); });
