@@ -13,6 +13,7 @@
 #include "pages/ChildListPositions.h"
 #include "pages/CompositeItemsEvent.h"
 #include "pages/NoteText.h"
+#include "pages/RecordPageFields.h"
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
 #include "platform/ui/forms/GridLayout.h"
@@ -95,7 +96,7 @@ void DetailsSectionPanel::createContents(QWidget *parent)
     QObject::connect(m_nameText, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_updating || !m_selected || !m_selected->getRecord())
             return;
-        m_selected->getRecord()->setName(NoteText::value(text));
+        m_selected->getRecord()->setName(RecordPageFields::trimmedOrAbsent(text));
         m_model->updateDirty();
         if (m_labelChanged)
             m_labelChanged(m_selected);

@@ -21,6 +21,7 @@
 #include "pages/DelegatingDetailsPage.h"
 #include "pages/ImageDataConverter.h"
 #include "pages/NoteText.h"
+#include "pages/RecordPageFields.h"
 #include "pages/OrderedChildListPage.h"
 #include "pages/SharedTextTable.h"
 #include "pages/SignedDecimalVerifyListener.h"
@@ -71,11 +72,6 @@ QString labelText(const char *text)
 QString amountText(const std::optional<double> &value)
 {
     return value && *value != 0.0 ? QString::number(*value, 'g', 15) : QString();
-}
-
-std::optional<QString> textValue(const QString &text)
-{
-    return NoteText::value(text);
 }
 
 } // namespace
@@ -227,7 +223,7 @@ void EntryViewersPage::createDetailsSection(platform::ManagedForm *managedForm)
     connect(m_textA, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_updating)
             return;
-        m_entry->setName(textValue(text));
+        m_entry->setName(RecordPageFields::trimmedOrAbsent(text));
         m_model->updateDirty();
     });
 
@@ -237,7 +233,7 @@ void EntryViewersPage::createDetailsSection(platform::ManagedForm *managedForm)
     connect(m_textB, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_updating)
             return;
-        m_entry->setSecondText(textValue(text));
+        m_entry->setSecondText(RecordPageFields::trimmedOrAbsent(text));
         m_model->updateDirty();
     });
 
@@ -325,7 +321,7 @@ void EntryViewersPage::createDetailsSection(platform::ManagedForm *managedForm)
     connect(m_noteB, &QPlainTextEdit::textChanged, this, [this] {
         if (m_updating)
             return;
-        m_entry->setThirdText(textValue(m_noteB->toPlainText()));
+        m_entry->setThirdText(RecordPageFields::trimmedOrAbsent(m_noteB->toPlainText()));
         m_model->updateDirty();
     });
     m_noteC = createNote(client, AppConstants::LABEL_TEXT_D,
@@ -334,7 +330,7 @@ void EntryViewersPage::createDetailsSection(platform::ManagedForm *managedForm)
     connect(m_noteC, &QPlainTextEdit::textChanged, this, [this] {
         if (m_updating)
             return;
-        m_entry->setFourthText(textValue(m_noteC->toPlainText()));
+        m_entry->setFourthText(RecordPageFields::trimmedOrAbsent(m_noteC->toPlainText()));
         m_model->updateDirty();
     });
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/LookupItem.h"
-#include "platform/base/JavaText.h"
+#include "pages/RecordPageFields.h"
 
 #include <QString>
 
@@ -25,8 +25,7 @@ public:
     // The trimmed text, or nothing when it is blank.
     static std::optional<QString> value(const QString &text)
     {
-        const QString trimmed = platform::JavaText::trim(text);
-        return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+        return RecordPageFields::trimmedOrAbsent(text);
     }
 
     // The note after the user typed `text`: none for a blank text, else the

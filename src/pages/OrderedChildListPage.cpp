@@ -9,6 +9,7 @@
 #include "pages/ChildListPositions.h"
 #include "pages/ItemPositionSorter.h"
 #include "pages/NoteText.h"
+#include "pages/RecordPageFields.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
@@ -116,7 +117,7 @@ void OrderedChildListPage::createDetails(platform::ManagedForm *managedForm)
     listenTo(m_nameText);
     connect(m_nameText, &QLineEdit::textChanged, this, [this](const QString &text) {
         whenEdited([this, &text] {
-            current()->setName(NoteText::value(text));
+            current()->setName(RecordPageFields::trimmedOrAbsent(text));
             getViewer()->update(current());
         });
     });
