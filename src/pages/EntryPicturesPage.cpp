@@ -509,29 +509,19 @@ bool EntryPicturesPage::loadImage(const QString &path)
 {
     if (!m_selectedPicture)
         return false;
-    const QString title = tr("Choose a Picture");
-    const std::optional<ChosenPicture> chosen
-        = PictureFile::readOrReport(getPartControl(), title, path);
-    if (!chosen)
-        return false;
     AppActivator *activator = AppActivator::getDefault();
-    const QImage scaled = platform::ImageScaler::scaleToLongerSide(
-        chosen->image, activator ? activator->getPictureWidth() : m_previewSize.width());
-    QByteArray jpeg;
-    try {
-        jpeg = platform::ImageScaler::encodeJpeg(scaled);
-    } catch (const platform::ImageError &error) {
-        platform::DialogService::instance().openError(getPartControl(), title,
-            AppConstants::translated(AppConstants::PICTURE_FAILED).arg(error.message()));
+    const std::optional<PreparedPicture> prepared
+        = PictureFile::prepareOrReport(getPartControl(), tr("Choose a Picture"), path,
+            { activator ? activator->getPictureWidth() : m_previewSize.width(), 0, true });
+    if (!prepared)
         return false;
-    }
     auto picture = m_selectedPicture->getImage();
     if (!picture) {
         picture = std::make_shared<ImageRecord>();
         m_selectedPicture->setImage(picture);
     }
-    picture->setImageData(chosen->bytes);
-    picture->setScaledImageData(jpeg);
+    picture->setImageData(prepared->bytes);
+    picture->setScaledImageData(prepared->jpeg);
     picture->setName(QFileInfo(path).completeBaseName());
     showSelected();
     m_context->updateDirty();
