@@ -169,12 +169,7 @@ void DetailsSectionPanel::createContents(QWidget *parent)
 
 void DetailsSectionPanel::listenTo(QWidget *field)
 {
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (listener)
-            listener->attach(field);
-    }
+    RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
 }
 
 void DetailsSectionPanel::selectionChanged(

@@ -12,6 +12,7 @@
 #include "model/Weight.h"
 #include "pages/EntityDetailsOwner.h"
 #include "pages/ImageSection.h"
+#include "pages/RecordPageFields.h"
 #include "platform/base/JavaText.h"
 #include "platform/base/Logger.h"
 #include "platform/ui/forms/FormToolkit.h"
@@ -180,13 +181,8 @@ QLabel *EntityDetailsPageBase::createCaption(
 
 void EntityDetailsPageBase::share(QWidget *field) const
 {
-    for (TextStateListener *listener : {
-             static_cast<TextStateListener *>(m_listeners.keyListener),
-             static_cast<TextStateListener *>(m_listeners.mouseListener),
-             static_cast<TextStateListener *>(m_listeners.focusListener) }) {
-        if (listener)
-            listener->attach(field);
-    }
+    RecordPageFields::attachShared(
+        field, m_listeners.keyListener, m_listeners.mouseListener, m_listeners.focusListener);
 }
 
 void EntityDetailsPageBase::createWeightRow(platform::FormToolkit &toolkit, QWidget *client)

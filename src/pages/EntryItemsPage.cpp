@@ -12,6 +12,7 @@
 #include "model/DetailProfileRecord.h"
 #include "model/RecordLink.h"
 #include "pages/ProfileItemRow.h"
+#include "pages/RecordPageFields.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/forms/ColumnLayout.h"
 #include "platform/ui/forms/FocusTrackingListener.h"
@@ -237,14 +238,9 @@ void EntryItemsPage::createDetailsSection(platform::ManagedForm *managedForm)
         m_context->updateDirty();
     });
 
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (!listener)
-            continue;
-        listener->attach(m_nameText);
-        listener->attach(m_numberText);
-    }
+    for (QWidget *field :
+        { static_cast<QWidget *>(m_nameText), static_cast<QWidget *>(m_numberText) })
+        RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
 }
 
 platform::ObjectPtr EntryItemsPage::valueInput() const

@@ -31,6 +31,7 @@
 #include "pages/ItemRow.h"
 #include "pages/LookupNoteText.h"
 #include "pages/ParentChoiceFilter.h"
+#include "pages/RecordPageFields.h"
 #include "platform/base/JavaText.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/DialogService.h"
@@ -341,12 +342,7 @@ QWidget *EntryOverviewPage::shell() const
 
 void EntryOverviewPage::listenTo(QWidget *field)
 {
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (listener)
-            listener->attach(field);
-    }
+    RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
 }
 
 void EntryOverviewPage::createFormContent(platform::ManagedForm *managedForm)

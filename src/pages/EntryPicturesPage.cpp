@@ -14,6 +14,7 @@
 #include "pages/ImageDataConverter.h"
 #include "pages/ItemPositionSorter.h"
 #include "pages/PictureFile.h"
+#include "pages/RecordPageFields.h"
 #include "pages/SharedTextTable.h"
 #include "platform/base/ImageError.h"
 #include "platform/base/ImageScaler.h"
@@ -286,12 +287,8 @@ void EntryPicturesPage::createPreviewSection(platform::ManagedForm *managedForm)
     m_descriptionText = toolkit.createMultiLineText(client, QString(), descriptionData);
     m_descriptionText->setObjectName(QStringLiteral("descriptionText"));
     platform::MultiLineTextLimit::apply(m_descriptionText, DESCRIPTION_LIMIT);
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (listener)
-            listener->attach(m_descriptionText);
-    }
+    RecordPageFields::attachShared(
+        m_descriptionText, m_keyListener, m_mouseListener, m_focusListener);
     connect(m_descriptionText, &QPlainTextEdit::textChanged, this,
         &EntryPicturesPage::descriptionEdited);
 }

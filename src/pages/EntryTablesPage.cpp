@@ -26,6 +26,7 @@
 #include "pages/FormattedItemRow.h"
 #include "pages/ImageDataConverter.h"
 #include "pages/ItemPositionSorter.h"
+#include "pages/RecordPageFields.h"
 #include "pages/SharedTextTable.h"
 #include "platform/base/PreferenceStore.h"
 #include "platform/ui/dialogs/DateTimeField.h"
@@ -498,12 +499,7 @@ platform::FormText *EntryTablesPage::createLink(
 
 void EntryTablesPage::listenTo(QWidget *field)
 {
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (listener)
-            listener->attach(field);
-    }
+    RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
 }
 
 void EntryTablesPage::dateSelected(platform::DateTimeField *field)

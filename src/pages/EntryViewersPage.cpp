@@ -139,12 +139,7 @@ void EntryViewersPage::createFormContent(platform::ManagedForm *managedForm)
 
 void EntryViewersPage::listenTo(QWidget *field)
 {
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (listener)
-            listener->attach(field);
-    }
+    RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
 }
 
 QLineEdit *EntryViewersPage::createText(QWidget *client, const char *label, const QString &value,

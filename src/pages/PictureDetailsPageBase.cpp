@@ -5,6 +5,7 @@
 #include "model/ImageRecord.h"
 #include "pages/ImageDataConverter.h"
 #include "pages/PictureFile.h"
+#include "pages/RecordPageFields.h"
 #include "platform/ui/forms/FormControlHelper.h"
 #include "platform/ui/forms/FormToolkit.h"
 #include "platform/ui/forms/GridData.h"
@@ -109,12 +110,7 @@ void PictureDetailsPageBase::viewImage(const std::shared_ptr<ImageRecord> &image
 
 void PictureDetailsPageBase::listenTo(QWidget *field)
 {
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (listener)
-            listener->attach(field);
-    }
+    RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
 }
 
 } // namespace quillmere

@@ -13,6 +13,7 @@
 #include "pages/ItemPositionSorter.h"
 #include "pages/LookupNoteText.h"
 #include "pages/PictureFile.h"
+#include "pages/RecordPageFields.h"
 #include "pages/SharedTextTable.h"
 #include "platform/base/EventAdmin.h"
 #include "platform/base/JavaText.h"
@@ -351,13 +352,7 @@ private:
 
     void listenTo(QWidget *field)
     {
-        for (TextStateListener *listener :
-            { static_cast<TextStateListener *>(m_keyListener.data()),
-                static_cast<TextStateListener *>(m_mouseListener.data()),
-                static_cast<TextStateListener *>(m_focusListener.data()) }) {
-            if (listener)
-                listener->attach(field);
-        }
+        RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
     }
 
     void createListSection(platform::ManagedForm *managedForm)

@@ -12,6 +12,7 @@
 #include "pages/EntityLabelProvider.h"
 #include "pages/ItemNameNumber.h"
 #include "pages/ItemPositionSorter.h"
+#include "pages/RecordPageFields.h"
 #include "platform/base/EventAdmin.h"
 #include "platform/ui/dialogs/Dialog.h"
 #include "platform/ui/dialogs/DialogService.h"
@@ -287,13 +288,7 @@ protected:
     // Gives the field the editor's text-state listeners.
     void listenTo(QWidget *field)
     {
-        for (TextStateListener *listener :
-            { static_cast<TextStateListener *>(m_keyListener.data()),
-                static_cast<TextStateListener *>(m_mouseListener.data()),
-                static_cast<TextStateListener *>(m_focusListener.data()) }) {
-            if (listener)
-                listener->attach(field);
-        }
+        RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
     }
 
     QWidget *shell() const { return getPartControl() ? getPartControl()->window() : nullptr; }

@@ -5,6 +5,7 @@
 #include "editors/TextStateKeyListener.h"
 #include "editors/TextStateMouseListener.h"
 #include "model/TextDetailsRecord.h"
+#include "pages/RecordPageFields.h"
 #include "platform/base/JavaText.h"
 #include "platform/ui/forms/BlankRestoreFocusListener.h"
 #include "platform/ui/forms/ColumnLayout.h"
@@ -175,12 +176,7 @@ void SecondaryFormPage::createDetailsSection(platform::ManagedForm *managedForm)
 
 void SecondaryFormPage::listenTo(QLineEdit *field, Setter setter)
 {
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (listener)
-            listener->attach(field);
-    }
+    RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
     connect(field, &QLineEdit::textChanged, this, [this, setter](const QString &text) {
         if (m_updating)
             return;

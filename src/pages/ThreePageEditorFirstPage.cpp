@@ -18,6 +18,7 @@
 #include "model/RecordLink.h"
 #include "pages/ImageDataConverter.h"
 #include "pages/ProfileItemRow.h"
+#include "pages/RecordPageFields.h"
 #include "platform/base/ImageError.h"
 #include "platform/base/ImageScaler.h"
 #include "platform/base/JavaText.h"
@@ -403,12 +404,7 @@ platform::ComboViewer *ThreePageEditorFirstPage::addReference(
 
 void ThreePageEditorFirstPage::attachTextListeners(QWidget *field)
 {
-    for (TextStateListener *listener : { static_cast<TextStateListener *>(m_keyListener.data()),
-             static_cast<TextStateListener *>(m_mouseListener.data()),
-             static_cast<TextStateListener *>(m_focusListener.data()) }) {
-        if (listener)
-            listener->attach(field);
-    }
+    RecordPageFields::attachShared(field, m_keyListener, m_mouseListener, m_focusListener);
 }
 
 void ThreePageEditorFirstPage::firstReferenceChosen()
