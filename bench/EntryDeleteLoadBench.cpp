@@ -16,7 +16,6 @@
 #include <log4cxx/basicconfigurator.h>
 #include <log4cxx/logger.h>
 
-#include <cstdio>
 #include <memory>
 
 using namespace quillmere;
@@ -81,10 +80,6 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    for (const char *name : { "loadEntry", "deleteEntry" }) {
-        if (const auto ratio
-            = reporter.ratio(std::string(name) + "/100000", std::string(name) + "/1000"))
-            std::printf("%s at 100,000 entries: %.2f times the same at 1,000\n", name, *ratio);
-    }
+    reporter.printScaling({ "loadEntry", "deleteEntry" });
     return 0;
 }

@@ -23,7 +23,6 @@
 #include <log4cxx/basicconfigurator.h>
 #include <log4cxx/logger.h>
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -142,10 +141,6 @@ int main(int argc, char **argv)
         running->stop();
         running.reset();
     }
-    for (const char *name : { "openEntry", "saveEntry" }) {
-        if (const auto ratio
-            = reporter.ratio(std::string(name) + "/100000", std::string(name) + "/1000"))
-            std::printf("%s at 100,000 entries: %.2f times the same at 1,000\n", name, *ratio);
-    }
+    reporter.printScaling({ "openEntry", "saveEntry" });
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +31,18 @@ public:
         if (found == m_times.end() || base == m_times.end() || base->second <= 0)
             return std::nullopt;
         return found->second / base->second;
+    }
+
+    // Prints how each named benchmark's run at 100,000 entries compares with its
+    // run at 1,000 (arguments /100000 and /1000).
+    void printScaling(std::initializer_list<const char *> names) const
+    {
+        for (const char *name : names) {
+            if (const auto scaling
+                = ratio(std::string(name) + "/100000", std::string(name) + "/1000"))
+                std::printf(
+                    "%s at 100,000 entries: %.2f times the same at 1,000\n", name, *scaling);
+        }
     }
 
 private:
