@@ -174,8 +174,8 @@ protected:
         platform::FormToolkit &toolkit = getManagedForm()->getToolkit();
         GridData labelData;
         labelData.verticalAlignment = GridData::BEGINNING;
-        toolkit.createLabel(client,
-            AppConstants::translated(AppConstants::LABEL_NOTE) + QLatin1Char(':'), labelData);
+        toolkit.createLabel(
+            client, RecordPageFields::labelText(AppConstants::LABEL_NOTE), labelData);
         GridData noteData(GridData::FILL_HORIZONTAL);
         noteData.horizontalSpan = 2;
         noteData.heightHint = 200;

@@ -38,11 +38,6 @@ namespace quillmere {
 
 namespace {
 
-QString labelText(const char *text)
-{
-    return AppConstants::translated(text) + QLatin1Char(':');
-}
-
 QString translated(const char *text)
 {
     return QCoreApplication::translate("DetailsSectionPanel", text);
@@ -86,7 +81,7 @@ void DetailsSectionPanel::createContents(QWidget *parent)
     grid->setMarginTop(10);
     grid->setVerticalSpacing(8);
 
-    toolkit.createLabel(client, labelText(AppConstants::LABEL_NAME));
+    toolkit.createLabel(client, RecordPageFields::labelText(AppConstants::LABEL_NAME));
     GridData nameData(GridData::FILL_HORIZONTAL);
     nameData.horizontalSpan = 3;
     m_nameText = toolkit.createText(client, QString(), nameData);
@@ -102,7 +97,7 @@ void DetailsSectionPanel::createContents(QWidget *parent)
             m_labelChanged(m_selected);
     });
 
-    toolkit.createLabel(client, labelText(AppConstants::LABEL_CHOICE));
+    toolkit.createLabel(client, RecordPageFields::labelText(AppConstants::LABEL_CHOICE));
     m_choiceViewer = new platform::ComboViewer(client);
     QComboBox *combo = m_choiceViewer->getCombo();
     combo->setObjectName(QStringLiteral("panelChoiceCombo"));
@@ -130,7 +125,7 @@ void DetailsSectionPanel::createContents(QWidget *parent)
         ValueListEditListener(client, std::type_index(typeid(FlaggedLookupB))));
     m_choiceButton = listButton;
 
-    toolkit.createLabel(client, labelText(AppConstants::LABEL_NUMBER));
+    toolkit.createLabel(client, RecordPageFields::labelText(AppConstants::LABEL_NUMBER));
     GridData numberData;
     numberData.widthHint = 70;
     numberData.horizontalSpan = 3;
@@ -150,7 +145,8 @@ void DetailsSectionPanel::createContents(QWidget *parent)
 
     GridData noteLabelData;
     noteLabelData.verticalAlignment = GridData::BEGINNING;
-    toolkit.createLabel(client, labelText(AppConstants::LABEL_NOTE), noteLabelData);
+    toolkit.createLabel(
+        client, RecordPageFields::labelText(AppConstants::LABEL_NOTE), noteLabelData);
     GridData noteData(GridData::FILL_HORIZONTAL);
     noteData.horizontalSpan = 3;
     noteData.heightHint = 330;

@@ -64,11 +64,6 @@ namespace quillmere {
 
 namespace {
 
-QString labelText(const char *text)
-{
-    return AppConstants::translated(text) + QLatin1Char(':');
-}
-
 QString amountText(const std::optional<double> &value)
 {
     return value && *value != 0.0 ? QString::number(*value, 'g', 15) : QString();
@@ -147,7 +142,7 @@ QLineEdit *EntryViewersPage::createText(QWidget *client, const char *label, cons
 {
     using platform::GridData;
     platform::FormToolkit &toolkit = getManagedForm()->getToolkit();
-    toolkit.createLabel(client, labelText(label));
+    toolkit.createLabel(client, RecordPageFields::labelText(label));
     GridData data(GridData::FILL_HORIZONTAL);
     data.horizontalSpan = span;
     QLineEdit *field = toolkit.createText(client, value, data);
@@ -163,7 +158,7 @@ QPlainTextEdit *EntryViewersPage::createNote(QWidget *client, const char *label,
     platform::FormToolkit &toolkit = getManagedForm()->getToolkit();
     GridData labelData;
     labelData.verticalAlignment = GridData::BEGINNING;
-    toolkit.createLabel(client, labelText(label), labelData);
+    toolkit.createLabel(client, RecordPageFields::labelText(label), labelData);
     GridData holderData(GridData::FILL_HORIZONTAL);
     holderData.horizontalSpan = 4;
     QWidget *holder = toolkit.createComposite(client, holderData);
@@ -182,7 +177,7 @@ platform::ComboViewer *EntryViewersPage::createCombo(
     QWidget *client, const char *label, const QString &objectName)
 {
     using platform::GridData;
-    getManagedForm()->getToolkit().createLabel(client, labelText(label));
+    getManagedForm()->getToolkit().createLabel(client, RecordPageFields::labelText(label));
     auto *viewer = new platform::ComboViewer(client);
     QComboBox *combo = viewer->getCombo();
     combo->setObjectName(objectName);
@@ -274,7 +269,7 @@ void EntryViewersPage::createDetailsSection(platform::ManagedForm *managedForm)
                             const QString &objectName, int indent) {
         GridData labelData;
         labelData.horizontalIndent = indent;
-        toolkit.createLabel(client, labelText(label), labelData);
+        toolkit.createLabel(client, RecordPageFields::labelText(label), labelData);
         GridData data;
         data.widthHint = 100;
         QLineEdit *field = toolkit.createText(client, amountText(value), data);

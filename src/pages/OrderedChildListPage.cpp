@@ -27,15 +27,6 @@
 
 namespace quillmere {
 
-namespace {
-
-QString labelText(const char *text)
-{
-    return AppConstants::translated(text) + QLatin1Char(':');
-}
-
-} // namespace
-
 OrderedChildListPage::OrderedChildListPage(platform::FormEditor *editor, EditorRecordModel *model,
     TextStateKeyListener *keyListener, TextStateMouseListener *mouseListener,
     TextStateFocusListener *focusListener)
@@ -95,7 +86,7 @@ void OrderedChildListPage::createDetails(platform::ManagedForm *managedForm)
     QWidget *client = createDetailsSection(
         managedForm, tr("Link Item"), tr("The link, name and note of the selected item."));
 
-    m_choiceViewer = createChoiceRow(client, labelText(AppConstants::LABEL_LINK),
+    m_choiceViewer = createChoiceRow(client, RecordPageFields::labelText(AppConstants::LABEL_LINK),
         QStringLiteral("choiceCombo"),
         ChildListPositions::inputOf(m_model->getLookup()->getFlaggedLookupAList()),
         QStringLiteral("choiceListButton"), tr("Edit the list of links"),
@@ -108,7 +99,7 @@ void OrderedChildListPage::createDetails(platform::ManagedForm *managedForm)
             });
         });
 
-    toolkit.createLabel(client, labelText(AppConstants::LABEL_NAME));
+    toolkit.createLabel(client, RecordPageFields::labelText(AppConstants::LABEL_NAME));
     GridData nameData(GridData::FILL_HORIZONTAL);
     nameData.horizontalSpan = 2;
     m_nameText = toolkit.createText(client, QString(), nameData);

@@ -21,6 +21,11 @@ void markInvalid(QLineEdit *field, const QString &reason)
     field->setToolTip(reason);
 }
 
+QString labelText(const char *text)
+{
+    return AppConstants::translated(text) + QLatin1Char(':');
+}
+
 std::optional<QString> trimmedOrAbsent(const QString &text)
 {
     const QString trimmed = platform::JavaText::trim(text);

@@ -26,6 +26,9 @@ inline constexpr const char *INVALID_PROPERTY = "invalidInput";
 // (an empty reason clears the mark).
 void markInvalid(QLineEdit *field, const QString &reason);
 
+// The caption of a field: the application text of `text`, then a colon.
+QString labelText(const char *text);
+
 // The trimmed text, absent when nothing is left.
 std::optional<QString> trimmedOrAbsent(const QString &text);
 

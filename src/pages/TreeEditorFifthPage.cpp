@@ -8,6 +8,7 @@
 #include "model/FlaggedLookupF.h"
 #include "pages/ChildListPositions.h"
 #include "pages/NoteText.h"
+#include "pages/RecordPageFields.h"
 #include "pages/SignedDecimalVerifyListener.h"
 #include "platform/ui/dialogs/DialogService.h"
 #include "platform/ui/forms/FormEditor.h"
@@ -35,11 +36,6 @@
 namespace quillmere {
 
 namespace {
-
-QString labelText(const char *text)
-{
-    return AppConstants::translated(text) + QLatin1Char(':');
-}
 
 QString valueText(const std::optional<double> &value)
 {
@@ -102,7 +98,7 @@ void TreeEditorFifthPage::createDetails(platform::ManagedForm *managedForm)
     QWidget *client = createDetailsSection(
         managedForm, tr("Measure Item"), tr("The kind, values and note of the selected item."));
 
-    m_kindViewer = createChoiceRow(client, labelText(AppConstants::LABEL_KIND),
+    m_kindViewer = createChoiceRow(client, RecordPageFields::labelText(AppConstants::LABEL_KIND),
         QStringLiteral("kindCombo"),
         ChildListPositions::inputOf(m_model->getLookup()->getFlaggedLookupFList()),
         QStringLiteral("kindListButton"), tr("Edit the list of kinds"),
@@ -131,7 +127,7 @@ QLineEdit *TreeEditorFifthPage::createValueText(
 {
     using platform::GridData;
     platform::FormToolkit &toolkit = getManagedForm()->getToolkit();
-    toolkit.createLabel(client, labelText(label));
+    toolkit.createLabel(client, RecordPageFields::labelText(label));
     GridData data;
     data.widthHint = 100;
     data.horizontalSpan = 2;
