@@ -473,8 +473,9 @@ public:
         = QT_TRANSLATE_NOOP("AppConstants", "Choose a column set, then one of its text profiles.");
     static constexpr const char *NAME_ALREADY_LISTED = QT_TRANSLATE_NOOP(
         "AppConstants", "That name is already listed (letter case does not count).");
+    // The entry's key is the page's second text; the page labels it as a text.
     static constexpr const char *KEY_ALREADY_LISTED = QT_TRANSLATE_NOOP("AppConstants",
-        "Another entry of the list has that key (a blank key is the name).");
+        "Another entry of the list has this text as its key (left blank, the name is the key).");
     static constexpr const char *LABEL_KIND = QT_TRANSLATE_NOOP("AppConstants", "Kind");
     static constexpr const char *LABEL_QUANTITY = QT_TRANSLATE_NOOP("AppConstants", "Quantity");
     static constexpr const char *LABEL_DATE = QT_TRANSLATE_NOOP("AppConstants", "Date");
